@@ -1,0 +1,54 @@
+// Creating, wiring and destroying the four windows.
+#include "app/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
+#include "dialogs/options_dialog.h"
+#include "numbers/separator.h"
+#include "platform/error_box.h"
+#include "platform/window.h"
+
+namespace trelvino::app {
+
+Application::Application(std::optional<char> separator) {
+    platform::setApplicationTitle(QString::fromUtf8(applicationTitleText));
+    // A face that fits the pixel layout; the named Windows face is not here.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::installHintFilter();
+
+    NumberContext numbers{separator.value_or(numbers::userDecimalSeparator())};
+    windows_.frmMain = new TfrmMain(windows_, numbers);
+    windows_.frmInfo = new dialogs::TfrmInfo(windows_.frmMain);
+    windows_.frmHilfe = new dialogs::TfrmHilfe(windows_.frmMain);
+    windows_.frmOptionen = new dialogs::TfrmOptionen(windows_.frmMain);
+    windows_.frmOptionen->setOnClosed([this] { windows_.frmMain->Timer1->start(); });
+}
+
+Application::~Application() { finish(); }
+
+void Application::start() {
+    windows_.frmMain->centreOnScreen();
+    windows_.frmMain->show();
+    windows_.frmMain->activateWindow();
+}
+
+void Application::finish() {
+    delete windows_.frmOptionen;
+    windows_.frmOptionen = nullptr;
+    delete windows_.frmHilfe;
+    windows_.frmHilfe = nullptr;
+    delete windows_.frmInfo;
+    windows_.frmInfo = nullptr;
+    delete windows_.frmMain;
+    windows_.frmMain = nullptr;
+}
+
+} // namespace trelvino::app

@@ -1,0 +1,200 @@
+// The main window's frame: menu, page control, timer, activation.
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/motorzug_page.h"
+#include "app/spritmix_page.h"
+#include "app/spritverbrauch_page.h"
+#include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
+#include "dialogs/options_dialog.h"
+#include "numbers/number_text.h"
+#include "platform/controls.h"
+#include "platform/error_box.h"
+#include "platform/guard.h"
+#include "platform/window.h"
+
+namespace trelvino::app {
+
+namespace {
+constexpr int clientWidth = 433;
+constexpr int clientHeight = 281;
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+} // namespace
+
+TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                               Qt::CustomizeWindowHint),
+      windows_(windows), numbers_(numbers), filters_(this, numbers_) {
+    setObjectName(QStringLiteral("frmMain"));
+    // FormCreate: the caption is the application title.
+    setWindowTitle(platform::applicationTitle());
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(clientWidth, clientHeight);
+    setCentralWidget(client);
+
+    PageControl = new QTabWidget(client);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setGeometry(8, 8, 417, 265);
+    PageControl->setFocusPolicy(Qt::NoFocus);
+    PageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
+    PageControl->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the pointer
+    tabMotorzug = new MotorzugPage(PageControl, numbers_, filters_);
+    tabSpritmix = new SpritmixPage(PageControl, numbers_, filters_);
+    tabSpritverbrauch = new SpritverbrauchPage(PageControl, numbers_, filters_);
+    PageControl->addTab(tabMotorzug, QStringLiteral("Motorzug / -sturz"));
+    PageControl->addTab(tabSpritmix, QStringLiteral("Sprit mixen"));
+    PageControl->addTab(tabSpritverbrauch, QStringLiteral("Spritverbrauch"));
+    PageControl->setCurrentIndex(0);
+    connect(PageControl, &QTabWidget::currentChanged, this,
+            [this] { platform::guarded([this] { tabChange(); }); });
+
+    createMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { platform::guarded([this] { Timer1Timer(); }); });
+
+    for (QPushButton* help : {tabMotorzug->btnHilfeMotorzug, tabSpritmix->btnHilfeSpritmix,
+                              tabSpritverbrauch->btnHilfeSpritverbrauch})
+        connect(help, &QPushButton::clicked, this,
+                [this] { platform::guarded([this] { HilfeClick(); }); });
+    connect(tabSpritmix->btnDrucken, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { btnDruckenClick(); }); });
+
+    // The client area keeps its size; the window is not resizable.
+    setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createMenu() {
+    auto guardedAction = [this](QAction* action, void (TfrmMain::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); });
+    };
+    QMenu* programm = menuBar()->addMenu(QStringLiteral("&Programm"));
+    programm->setObjectName(QStringLiteral("mnuProgramm"));
+    mnuProgrammOptionen = addMenuItem(programm, "mnuProgrammOptionen", QStringLiteral("&Optionen"));
+    mnuProgrammDrucken = addMenuItem(programm, "mnuProgrammDrucken", QStringLiteral("&Drucken"));
+    mnuProgrammDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuProgrammDrucken->setEnabled(false);
+    programm->addSeparator()->setObjectName(QStringLiteral("N1"));
+    mnuProgrammBeenden = addMenuItem(programm, "mnuProgrammBeenden", QStringLiteral("Be&enden"));
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    mnuHilfeReiter =
+        addMenuItem(hilfe, "mnuHilfeReiter", QStringLiteral("Hilfe zu Motorzug / Sturz"));
+    mnuHilfeReiter->setShortcut(QKeySequence(Qt::Key_F1));
+    hilfe->addSeparator()->setObjectName(QStringLiteral("N2"));
+    mnuHilfeInfo = addMenuItem(hilfe, "mnuHilfeInfo", QStringLiteral("&Info"));
+
+    guardedAction(mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick);
+    guardedAction(mnuProgrammDrucken, &TfrmMain::btnDruckenClick);
+    guardedAction(mnuProgrammBeenden, &TfrmMain::mnuProgrammBeendenClick);
+    guardedAction(mnuHilfeReiter, &TfrmMain::HilfeClick);
+    guardedAction(mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick);
+}
+
+void TfrmMain::centreOnScreen() {
+    const QRect screen = platform::primaryScreen();
+    const QRect frame = frameGeometry();
+    move(std::max(0, (screen.width() - frame.width()) / 2),
+         std::max(0, (screen.height() - frame.height()) / 2));
+}
+
+bool TfrmMain::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (returnFromErrorBox_) {
+            // The box that just closed reported an error of the last pass;
+            // recomputing now would only show it again, and again.
+            returnFromErrorBox_ = false;
+        } else {
+            platform::guarded([this] { FormActivate(); });
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        returnFromErrorBox_ = platform::ErrorBox::showing();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::FormActivate() {
+    if (!initialValuesApplied_) {
+        applyBuiltInDefaults();
+        initialValuesApplied_ = true;
+    }
+    recomputeAll();
+}
+
+void TfrmMain::recomputeAll() {
+    tabMotorzug->BerechnenSturz();
+    tabSpritmix->BerechnenMenge();
+    tabSpritverbrauch->BerechnenVerbrauch1();
+    tabSpritverbrauch->BerechnenVerbrauch2();
+}
+
+void TfrmMain::applyBuiltInDefaults() {
+    const char sep = numbers_.separator;
+    tabMotorzug->edtRumpfbreite->setTextUtf8(numbers::formatGeneral(50, sep));
+    tabMotorzug->edtSpantwinkel->setTextUtf8(numbers::formatGeneral(3, sep));
+    tabMotorzug->edtEinbaulaenge->setTextUtf8(numbers::formatGeneral(100, sep));
+    tabSpritmix->applyBuiltInDefaults();
+    tabSpritverbrauch->applyBuiltInDefaults();
+}
+
+void TfrmMain::tabChange() {
+    static const char* const helpCaptions[] = {"Hilfe zu Motorzug / Sturz",
+                                               "Hilfe zu Sprit mixen", "Hilfe zu Spritverbrauch"};
+    const int index = PageControl->currentIndex();
+    if (index >= 0 && index < 3) {
+        mnuHilfeReiter->setText(QString::fromUtf8(helpCaptions[index]));
+        mnuProgrammDrucken->setEnabled(index == 1);
+    }
+    if (windows_.frmHilfe)
+        windows_.frmHilfe->PageControl->setCurrentIndex(index);
+}
+
+void TfrmMain::Timer1Timer() {
+    Timer1->stop();
+    platform::setTopmost(this, windows_.frmOptionen->cbOnTop->isChecked());
+}
+
+void TfrmMain::HilfeClick() { windows_.frmHilfe->showPage(PageControl->currentIndex()); }
+
+void TfrmMain::btnDruckenClick() {}
+
+void TfrmMain::mnuProgrammOptionenClick() { windows_.frmOptionen->exec(); }
+
+void TfrmMain::mnuHilfeInfoClick() { windows_.frmInfo->exec(); }
+
+void TfrmMain::mnuProgrammBeendenClick() { close(); }
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, whatever else is open.
+    QCoreApplication::quit();
+}
+
+} // namespace trelvino::app

@@ -1,0 +1,75 @@
+// The main window TfrmMain: caption, menu, the page control with the three
+// tools, the one-shot timer, the first activation and the menu handlers.
+// The tools' own controls and recomputes live in their page classes.
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/key_filters.h"
+#include "app/number_context.h"
+#include "app/windows.h"
+
+class QAction;
+class QTabWidget;
+class QTimer;
+
+namespace trelvino::app {
+
+class MotorzugPage;
+class SpritmixPage;
+class SpritverbrauchPage;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The windows created after this one are reached through `windows`
+    // once they exist (from the first activation on).
+    TfrmMain(Windows& windows, NumberContext numbers);
+    ~TfrmMain() override;
+
+    // Activation: the first one applies the initial values; every one
+    // recomputes all tools.
+    void FormActivate();
+    void tabChange();
+    void Timer1Timer();
+    void HilfeClick();
+    void btnDruckenClick();
+    void mnuProgrammOptionenClick();
+    void mnuHilfeInfoClick();
+    void mnuProgrammBeendenClick();
+
+    // The three tools' recomputes, in the order of the activation.
+    void recomputeAll();
+    // Puts the window centred on the primary screen (outer size).
+    void centreOnScreen();
+
+    bool initialValuesApplied() const { return initialValuesApplied_; }
+    const NumberContext& numbers() const { return numbers_; }
+
+    QTabWidget* PageControl;
+    MotorzugPage* tabMotorzug;
+    SpritmixPage* tabSpritmix;
+    SpritverbrauchPage* tabSpritverbrauch;
+    QTimer* Timer1;
+    QAction* mnuProgrammOptionen;
+    QAction* mnuProgrammDrucken;
+    QAction* mnuProgrammBeenden;
+    QAction* mnuHilfeReiter;
+    QAction* mnuHilfeInfo;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenu();
+    void applyBuiltInDefaults();
+
+    Windows& windows_;
+    NumberContext numbers_;
+    KeyFilters filters_;
+    bool initialValuesApplied_ = false;
+    bool returnFromErrorBox_ = false;
+};
+
+} // namespace trelvino::app

@@ -1,0 +1,112 @@
+// The thrust-line offset page: diagram with its overlay labels, the three
+// inputs and the two offsets.
+#include "app/motorzug_page.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/key_filters.h"
+#include "app/motorzug_diagram.h"
+#include "app/page_builder.h"
+#include "platform/window.h"
+
+namespace trelvino::app {
+
+namespace {
+
+// The white backdrop and the picture, with the four overlay labels.
+void placeDiagram(QWidget* page) {
+    auto* shape = new QWidget(page);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(4, 4, 205, 229);
+    shape->setAutoFillBackground(true);
+    QPalette white = shape->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    shape->setPalette(white);
+
+    auto* image = new QLabel(page);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(12, 8, 173, 220);
+    image->setPixmap(drawMotorzugDiagram());
+
+    auto overlay = [page](const char* name, const QString& caption, const QString& hint) {
+        auto* label = new platform::Label(page, name, caption);
+        setBold(label);
+        platform::setHint(label, hint);
+        return label;
+    };
+    auto* vm = overlay("lblVM", QStringLiteral("VM"), QStringLiteral("Versatz der Motorachse"));
+    vm->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    vm->setAlignment(Qt::AlignCenter);
+    vm->move(79, 174);
+    vm->setAutoSize(true);
+
+    auto* el = overlay("lblEL", QStringLiteral("Einbaulänge"),
+                       QStringLiteral("Einbaulänge des Motors"));
+    el->setStyleSheet(QStringLiteral("color: black; background: white;"));
+    el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    el->adjustSize();
+    el->move(15 + 62 - el->width(), 104); // right edge against the length arrow
+
+    auto* rb = overlay("lblRB", QStringLiteral("Rumpfbreite"),
+                       QStringLiteral("Breite des Rumpfs bzw. des Motordoms"));
+    rb->setAlignment(Qt::AlignCenter);
+    rb->setGeometry(44, 209, 97, 13);
+
+    auto* vk = overlay("lblVK", QStringLiteral("VK"), QStringLiteral("Versatz des Kopfspants"));
+    vk->setStyleSheet(QStringLiteral("background: white;"));
+    vk->move(188, 169);
+    vk->setAutoSize(true);
+}
+
+} // namespace
+
+MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFilters& filters)
+    : QWidget(parent), numbers_(numbers) {
+    setObjectName(QStringLiteral("tabMotorzug"));
+    placeDiagram(this);
+
+    placeLabel(this, "lblRumpfbreite", QStringLiteral("Rumpfbreite:"), 216, 19);
+    edtRumpfbreite = placeEdit(this, "edtRumpfbreite", 284, 16, 33, 21,
+                               QStringLiteral("Breite des Rumpfs bzw. des Motordoms in mm"));
+    placeLabel(this, "lblMotorzugmm", QStringLiteral("mm"), 324, 19);
+    placeLabel(this, "lblMotorzug", QStringLiteral("Seitenzug:"), 216, 43);
+    edtSpantwinkel = placeEdit(this, "edtSpantwinkel", 284, 40, 33, 21,
+                               QStringLiteral("Gewünschter Seitenzug in Grad"));
+    placeLabel(this, "lblMotorzugGrad", QStringLiteral("Grad"), 324, 43);
+    placeLabel(this, "lblEinbaulaenge", QStringLiteral("Einbaulänge:"), 216, 67);
+    edtEinbaulaenge = placeEdit(this, "edtEinbaulaenge", 284, 64, 33, 21,
+                                QStringLiteral("Einbaulänge des Motors in mm"));
+    placeLabel(this, "lblELmm", QStringLiteral("mm"), 324, 67);
+
+    placeLabel(this, "lblVersatzVKText", QStringLiteral("Versatz des Kopfspants (VK):"), 216, 96);
+    lblVersatzVK = placeLabel(this, "lblVersatzVK", QStringLiteral("mm"), 360, 96);
+    placeLabel(this, "lblVersatzVMText", QStringLiteral("Versatz der Motorachse (VM):"), 216,
+               112);
+    lblVersatzVM = placeLabel(this, "lblVersatzVM", QStringLiteral("mm"), 360, 112);
+    for (platform::Label* result : {lblVersatzVK, lblVersatzVM}) {
+        setBold(result);
+        result->adjustSize();
+    }
+
+    btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208,
+                                   73, 25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
+
+    setTabOrder(edtRumpfbreite, edtSpantwinkel);
+    setTabOrder(edtSpantwinkel, edtEinbaulaenge);
+    for (platform::Edit* field : {edtRumpfbreite, edtSpantwinkel, edtEinbaulaenge}) {
+        filters.attachNumber(field);
+        field->setOnChange([this] { BerechnenSturz(); });
+    }
+
+    using F = calc::ThrustLineField;
+    texts_.bind(F::Rumpfbreite, edtRumpfbreite);
+    texts_.bind(F::Spantwinkel, edtSpantwinkel);
+    texts_.bind(F::Einbaulaenge, edtEinbaulaenge);
+    texts_.bind(F::VersatzVK, lblVersatzVK);
+    texts_.bind(F::VersatzVM, lblVersatzVM);
+}
+
+void MotorzugPage::BerechnenSturz() { calc::computeThrustLine(texts_, numbers_.separator); }
+
+} // namespace trelvino::app

@@ -1,0 +1,46 @@
+// Placing controls at fixed pixel positions.
+#include "app/page_builder.h"
+
+#include <QPushButton>
+
+#include "platform/controls.h"
+#include "platform/window.h"
+
+namespace trelvino::app {
+
+platform::Label* placeLabel(QWidget* parent, const char* name, const QString& caption, int x,
+                            int y) {
+    auto* label = new platform::Label(parent, name, caption);
+    label->move(x, y);
+    label->setAutoSize(true);
+    return label;
+}
+
+platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int width,
+                          int height, const QString& hint) {
+    auto* edit = new platform::Edit(parent, name);
+    edit->setGeometry(x, y, width, height);
+    if (!hint.isEmpty())
+        platform::setHint(edit, hint);
+    return edit;
+}
+
+QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption, int x,
+                         int y, int width, int height, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, y, width, height);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setAutoDefault(false);
+    if (!hint.isEmpty())
+        platform::setHint(button, hint);
+    return button;
+}
+
+void setBold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+} // namespace trelvino::app

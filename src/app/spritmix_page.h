@@ -1,0 +1,72 @@
+// The fuel mix tool's tab page: the fuel kind, the methanol and gasoline
+// panels, the total-price status line, and the recompute BerechnenMenge.
+#pragma once
+
+#include <QWidget>
+
+#include "app/control_texts.h"
+#include "app/number_context.h"
+#include "calc/fuel_mix.h"
+
+class QFrame;
+class QPushButton;
+
+namespace trelvino::app {
+
+class KeyFilters;
+
+class SpritmixPage : public QWidget {
+    Q_OBJECT
+public:
+    SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFilters& filters);
+
+    void BerechnenMenge();
+    void rbMethanolClick();
+    void rbBenzinClick();
+    // The six prices per litre at 0 in the currency pattern.
+    void applyBuiltInDefaults();
+
+    platform::RadioButton* rbMethanol;
+    platform::RadioButton* rbBenzin;
+    QFrame* pnlMethanol;
+    QFrame* pnlBenzin;
+    platform::Edit* edtMengeGesamtMethanol;
+    platform::Edit* edtProzentMethanol;
+    platform::Edit* edtPreisMethanol;
+    platform::Edit* edtMengeMethanol;
+    platform::Edit* edtPreisMengeMethanol;
+    platform::Edit* edtProzentOel;
+    platform::Edit* edtPreisOel;
+    platform::Edit* edtMengeOel;
+    platform::Edit* edtPreisMengeOel;
+    platform::Edit* edtProzentNitro;
+    platform::Edit* edtPreisNitro;
+    platform::Edit* edtMengeNitro;
+    platform::Edit* edtPreisMengeNitro;
+    platform::Edit* edtZusatz;
+    platform::Edit* edtProzentZusatz;
+    platform::Edit* edtPreisZusatz;
+    platform::Edit* edtMengeZusatz;
+    platform::Edit* edtPreisMengeZusatz;
+    platform::Edit* edtMengeGesamtBenzin;
+    platform::Edit* edtMischung;
+    platform::Edit* edtMengeBenzin;
+    platform::Edit* edtPreisLiterBenzin;
+    platform::Edit* edtPreisBenzin;
+    platform::Edit* edtMengeOelBenzin;
+    platform::Edit* edtPreisLiterOel;
+    platform::Edit* edtPreisOelBenzin;
+    platform::Label* lblGesamtpreis;
+    QPushButton* btnDrucken;
+    QPushButton* btnHilfeSpritmix;
+
+private:
+    void buildMethanolPanel(KeyFilters& filters);
+    void buildBenzinPanel(KeyFilters& filters);
+    void bindTexts();
+
+    const NumberContext& numbers_;
+    ControlTexts<calc::FuelMixField> texts_;
+};
+
+} // namespace trelvino::app

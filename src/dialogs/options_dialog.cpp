@@ -1,0 +1,134 @@
+// The options dialog's controls and handlers.
+#include "dialogs/options_dialog.h"
+
+#include <QGroupBox>
+#include <algorithm>
+#include <QPushButton>
+
+#include "platform/controls.h"
+#include "platform/guard.h"
+#include "platform/window.h"
+
+namespace trelvino::dialogs {
+
+namespace {
+
+platform::CheckBox* placeCheckBox(QWidget* parent, const char* name, const QString& caption,
+                                  int y, const QString& hint) {
+    auto* box = new platform::CheckBox(parent, name, caption);
+    box->setGeometry(8, y, parent->width() - 14, 17);
+    platform::setHint(box, hint);
+    return box;
+}
+
+} // namespace
+
+TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frmOptionen"));
+    setWindowTitle(QStringLiteral("Optionen"));
+    platform::setFixedClientSize(this, 329, 153);
+    setModal(true);
+
+    gbOptionenSpeichern = new QGroupBox(QStringLiteral(" Beim Beenden speichern "), this);
+    gbOptionenSpeichern->setObjectName(QStringLiteral("gbOptionenSpeichern"));
+    gbOptionenSpeichern->setGeometry(8, 8, 153, 137);
+    cbFensterposition = placeCheckBox(gbOptionenSpeichern, "cbFensterposition",
+                                      QStringLiteral("Fensterposition"), 18,
+                                      QStringLiteral("Aktuelle Fensterposition speichern"));
+    cbAktivesTool = placeCheckBox(
+        gbOptionenSpeichern, "cbAktivesTool", QStringLiteral("Aktives Tool"), 36,
+        QStringLiteral("Aktuelles Tool beim nächsten Start sofort aktivieren"));
+    cbMotorzug = placeCheckBox(
+        gbOptionenSpeichern, "cbMotorzug", QStringLiteral("Werte Motorzug / -sturz"), 54,
+        QStringLiteral("Eingetragene Werte im Tool [Motorzug / -sturz] speichern"));
+    cbSpritmix =
+        placeCheckBox(gbOptionenSpeichern, "cbSpritmix", QStringLiteral("Werte Sprit mixen"), 72,
+                      QStringLiteral("Eingetragene Werte im Tool [Sprit mixen] speichern"));
+    cbSpritverbrauch = placeCheckBox(
+        gbOptionenSpeichern, "cbSpritverbrauch", QStringLiteral("Werte Spritverbrauch"), 90,
+        QStringLiteral("Eingetragene Werte im Tool Spritverbrauch speichern"));
+    btnSpeichern = new QPushButton(QStringLiteral("Jetzt speichern"), gbOptionenSpeichern);
+    btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
+    btnSpeichern->setGeometry(8, 108, 137, 23);
+    btnSpeichern->setAutoDefault(false);
+    platform::setHint(btnSpeichern, QStringLiteral("Optionen jetzt speichern"));
+    connect(btnSpeichern, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { SpeichernOptionen(SaveSender::SaveButton); }); });
+
+    gbOptionenSonstiges = new QGroupBox(QStringLiteral(" Sonstiges "), this);
+    gbOptionenSonstiges->setObjectName(QStringLiteral("gbOptionenSonstiges"));
+    gbOptionenSonstiges->setGeometry(168, 8, 153, 57);
+    cbTooltips = placeCheckBox(gbOptionenSonstiges, "cbTooltips",
+                               QStringLiteral("Tooltips anzeigen"), 16,
+                               QStringLiteral("Diese kleinen Hinweise aktivieren"));
+    platform::setHintMode(cbTooltips, platform::HintMode::Always);
+    cbTooltips->setChecked(true);
+    cbTooltips->setOnClick([this] { cbTooltipsClick(); });
+    cbOnTop = placeCheckBox(gbOptionenSonstiges, "cbOnTop", QStringLiteral("Immer im Vordergrund"),
+                            34, QStringLiteral("Trelvino immer im Vordergrund anzeigen"));
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(208, 112, 73, 25);
+    platform::setHintMode(btnOK, platform::HintMode::Never);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(cbFensterposition, cbAktivesTool);
+    setTabOrder(cbAktivesTool, cbMotorzug);
+    setTabOrder(cbMotorzug, cbSpritmix);
+    setTabOrder(cbSpritmix, cbSpritverbrauch);
+    setTabOrder(cbSpritverbrauch, btnSpeichern);
+    setTabOrder(btnSpeichern, cbTooltips);
+    setTabOrder(cbTooltips, cbOnTop);
+    setTabOrder(cbOnTop, btnOK);
+}
+
+TfrmOptionen::~TfrmOptionen() {
+    // Destroying the dialog saves every section; a failure is shown and the
+    // exit goes on.
+    platform::guarded([this] { SpeichernOptionen(SaveSender::Dialog); });
+}
+
+void TfrmOptionen::SpeichernOptionen(SaveSender sender) {
+    if (save_)
+        save_(sender);
+}
+
+void TfrmOptionen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    platform::guarded([this] { FormShow(); });
+}
+
+void TfrmOptionen::FormShow() {
+    const QRect main = mainWindow_->frameGeometry();
+    const QRect own = frameGeometry();
+    int left = main.left() + main.width() / 2 - own.width() / 2;
+    int top = main.top() + main.height() / 2 - own.height() / 2;
+    if (!shownBefore_) {
+        // The first showing places the dialog once more, kept on screen.
+        shownBefore_ = true;
+        left = std::max(0, main.left() + (main.width() - own.width()) / 2);
+        top = std::max(0, main.top() + (main.height() - own.height()) / 2);
+    }
+    move(left, top);
+}
+
+void TfrmOptionen::cbTooltipsClick() {
+    platform::setShowHints(this, cbTooltips->isChecked());
+    platform::setShowHints(mainWindow_, cbTooltips->isChecked());
+}
+
+void TfrmOptionen::done(int result) {
+    QDialog::done(result);
+    platform::guarded([this] { FormClose(); });
+}
+
+void TfrmOptionen::FormClose() {
+    if (onClosed_)
+        onClosed_();
+}
+
+} // namespace trelvino::dialogs

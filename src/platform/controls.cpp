@@ -1,0 +1,143 @@
+// The controls' event rules over Qt's widgets.
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "platform/guard.h"
+
+namespace trelvino::platform {
+
+char16_t typedCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 0; // moves the focus, never reaches a field as a character
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    // Ctrl with a letter types its control character (Ctrl+V is 22),
+    // whatever text the platform attached to the event.
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier) &&
+        event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
+    const QString text = event.text();
+    if (!text.isEmpty() && !text.at(0).isSurrogate())
+        return text.at(0).unicode();
+    return 0;
+}
+
+Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
+    setObjectName(QString::fromLatin1(name));
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange_)
+            guarded(onChange_);
+    });
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (onKeyPress_) {
+        char16_t key = typedCharacter(*event);
+        if (key != 0) {
+            const bool ok = guarded([&] { onKeyPress_(key); });
+            if (!ok || key == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Qt has already made the new widget the focus widget; a window that
+    // merely loses activation has none of its own.
+    QWidget* next = QApplication::focusWidget();
+    if (onExit_ && next && next != this && next->window() == window()) {
+        // Runs after the focus change is complete, like any other event.
+        QTimer::singleShot(0, this, [this] { guarded(onExit_); });
+    }
+}
+
+CheckBox::CheckBox(QWidget* parent, const char* name, const QString& caption)
+    : QCheckBox(caption, parent) {
+    setObjectName(QString::fromLatin1(name));
+    connect(this, &QCheckBox::toggled, this, [this] {
+        if (onClick_)
+            guarded(onClick_);
+    });
+}
+
+RadioButton::RadioButton(QWidget* parent, const char* name, const QString& caption)
+    : QRadioButton(caption, parent) {
+    setObjectName(QString::fromLatin1(name));
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && onClick_)
+            guarded(onClick_);
+    });
+}
+
+RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption,
+                       const QStringList& items)
+    : QGroupBox(caption, parent) {
+    setObjectName(QString::fromLatin1(name));
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        items_.push_back(button);
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked && onClick_)
+                guarded(onClick_);
+        });
+    }
+}
+
+int RadioGroup::itemIndex() const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index == itemIndex())
+        return;
+    if (index < 0 || index >= static_cast<int>(items_.size())) {
+        // Unchecking an exclusive button needs the exclusivity off a moment.
+        for (QRadioButton* button : items_) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+        return;
+    }
+    items_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+Label::Label(QWidget* parent, const char* name, const QString& caption)
+    : QLabel(caption, parent) {
+    setObjectName(QString::fromLatin1(name));
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+} // namespace trelvino::platform

@@ -1,0 +1,109 @@
+// Controls with the event rules the handlers rely on:
+// - an edit field's change handler runs whenever its text changes, typed or
+//   set by the program, inside the setting call; setting the same text runs
+//   nothing;
+// - a key handler sees each typed character first and may discard it
+//   (Backspace, Enter and control characters such as Ctrl+V are characters);
+// - an exit handler runs when the focus moves from the field to another
+//   control of the same window;
+// - check boxes and radio buttons run their click handler also when the
+//   program sets them;
+// - every handler runs inside the guard (errors go to the error box).
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QKeyEvent;
+
+namespace trelvino::platform {
+
+using Handler = std::function<void()>;
+// Key handler: the typed character by reference; set it to 0 to discard it.
+using KeyHandler = std::function<void(char16_t& key)>;
+
+// The character a key press types, as the key handlers see it, or 0 when
+// the key types no character (arrows, Delete, function keys, Tab).
+char16_t typedCharacter(const QKeyEvent& event);
+
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget* parent, const char* name);
+
+    void setOnChange(Handler handler) { onChange_ = std::move(handler); }
+    void setOnKeyPress(KeyHandler handler) { onKeyPress_ = std::move(handler); }
+    void setOnExit(Handler handler) { onExit_ = std::move(handler); }
+
+    std::string textUtf8() const { return text().toStdString(); }
+    void setTextUtf8(const std::string& text) { setText(QString::fromStdString(text)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Handler onChange_;
+    KeyHandler onKeyPress_;
+    Handler onExit_;
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const char* name, const QString& caption);
+    void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    Handler onClick_;
+};
+
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    RadioButton(QWidget* parent, const char* name, const QString& caption);
+    // Runs when the button becomes checked, by the user or by the program.
+    void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    Handler onClick_;
+};
+
+// A captioned group of radio items with one item index.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(QWidget* parent, const char* name, const QString& caption,
+               const QStringList& items);
+    int itemIndex() const;
+    // Checks the item (or none for -1); runs the click handler on a change.
+    void setItemIndex(int index);
+    void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+    QRadioButton* item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+
+private:
+    std::vector<QRadioButton*> items_;
+    Handler onClick_;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const char* name, const QString& caption);
+    // An auto-sized label takes the size of its text on every caption change.
+    void setAutoSize(bool on);
+    void setCaption(const QString& caption);
+    std::string textUtf8() const { return text().toStdString(); }
+    void setTextUtf8(const std::string& text) { setCaption(QString::fromStdString(text)); }
+
+private:
+    bool autoSize_ = false;
+};
+
+} // namespace trelvino::platform

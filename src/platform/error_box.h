@@ -1,0 +1,52 @@
+// The error box: the one place where errors that end a handler are shown.
+// The window program shows a modal message box; tests install a recording
+// box so that nothing ever blocks.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace trelvino::platform {
+
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    // Shows the box text (message with the full-stop rule applied) and
+    // returns when the user has closed it.
+    virtual void show(const std::string& boxText) = 0;
+
+    // The box in use; a message box captioned with the application title
+    // unless another was installed.
+    static ErrorBox& current();
+    // Installs a box (nullptr restores the message box); the caller keeps
+    // ownership.
+    static void install(ErrorBox* box);
+    // True while a modal box is open.
+    static bool showing();
+};
+
+// Shows errors in a modal message box with the error icon and one OK button,
+// captioned with the application title.
+class MessageErrorBox : public ErrorBox {
+public:
+    void show(const std::string& boxText) override;
+};
+
+// Keeps every box text instead of showing it.
+class RecordingErrorBox : public ErrorBox {
+public:
+    void show(const std::string& boxText) override { texts.push_back(boxText); }
+    std::vector<std::string> texts;
+};
+
+// Reports an error message in the current box (full-stop rule applied).
+void reportError(const std::string& message);
+
+// The application title: the main window's caption and the error box's.
+// Kept apart from Qt's display name, which the window system would append
+// to every window caption.
+const QString& applicationTitle();
+void setApplicationTitle(const QString& title);
+
+} // namespace trelvino::platform

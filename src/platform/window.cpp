@@ -1,0 +1,125 @@
+// Window-level services over Qt.
+#include "platform/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace trelvino::platform {
+
+namespace {
+
+constexpr char hintModeProperty[] = "trelvinoHintMode";
+constexpr char hintsOffProperty[] = "trelvinoHintsOff";
+
+class HintFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const auto mode = static_cast<HintMode>(widget->property(hintModeProperty).toInt());
+        if (mode == HintMode::Always)
+            return false;
+        if (mode == HintMode::Never)
+            return true;
+        return !showHints(widget->window());
+    }
+};
+
+// An unchecked radio button whose exclusive group has a checked button is
+// no tab stop: the group is entered at its checked button.
+bool isSkippedRadio(QWidget* widget) {
+    auto* radio = qobject_cast<QRadioButton*>(widget);
+    if (!radio || radio->isChecked() || !radio->autoExclusive())
+        return false;
+    const auto siblings = radio->parentWidget()->findChildren<QRadioButton*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    for (QRadioButton* other : siblings)
+        if (other != radio && other->autoExclusive() && other->isChecked())
+            return true;
+    return false;
+}
+
+bool isTabStop(QWidget* widget, QWidget* window) {
+    return widget != window && widget->window() == window && widget->isVisibleTo(window) &&
+           widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+           !isSkippedRadio(widget);
+}
+
+} // namespace
+
+void setHint(QWidget* control, const QString& hint, HintMode mode) {
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
+    setHintMode(control, mode);
+}
+
+void setHintMode(QWidget* control, HintMode mode) {
+    control->setProperty(hintModeProperty, static_cast<int>(mode));
+}
+
+void setShowHints(QWidget* window, bool on) { window->setProperty(hintsOffProperty, !on); }
+
+bool showHints(const QWidget* window) { return !window->property(hintsOffProperty).toBool(); }
+
+void installHintFilter() {
+    static HintFilter* filter = nullptr;
+    if (!filter) {
+        filter = new HintFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+void moveFocus(QWidget* window, bool forward) {
+    QWidget* start = QApplication::focusWidget();
+    if (!start || start->window() != window)
+        start = window;
+    QWidget* candidate = start;
+    for (;;) {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == start)
+            return;
+        if (isTabStop(candidate, window)) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void requestFocusMove(QWidget* window, bool forward) {
+    QTimer::singleShot(0, window, [window, forward] { moveFocus(window, forward); });
+}
+
+void setTopmost(QWidget* window, bool on) {
+    if (isTopmost(window) == on)
+        return;
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // Changing the flags of the native window directly keeps it mapped, in
+    // place and inactive; the widget's record of its flags follows.
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
+}
+
+bool isTopmost(const QWidget* window) {
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void setFixedClientSize(QWidget* window, int width, int height) {
+    window->setFixedSize(width, height);
+}
+
+QRect primaryScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace trelvino::platform

@@ -1,0 +1,42 @@
+// Window-level services: the hint switch, the focus move along the tab
+// order, the topmost band, fixed client sizes and the primary screen.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace trelvino::platform {
+
+// How a control shows its hint: as its window's switch says, or always, or
+// never.
+enum class HintMode { FollowWindow, Always, Never };
+
+// Sets a control's hint (tooltip and accessible description) and its mode.
+void setHint(QWidget* control, const QString& hint, HintMode mode = HintMode::FollowWindow);
+void setHintMode(QWidget* control, HintMode mode);
+// The window's hint switch: on at creation.
+void setShowHints(QWidget* window, bool on);
+bool showHints(const QWidget* window);
+// Installs the application-wide filter that applies the switches.
+void installHintFilter();
+
+// Queues a move of the focus to the next (or previous) control of the
+// window that is visible, enabled and a tab stop, wrapping around.
+void requestFocusMove(QWidget* window, bool forward);
+// The same move done at once.
+void moveFocus(QWidget* window, bool forward);
+
+// Puts a window into the topmost band of the window order or takes it out,
+// without moving, resizing or activating it.
+void setTopmost(QWidget* window, bool on);
+bool isTopmost(const QWidget* window);
+
+// Gives a window a fixed client area of the given size.
+void setFixedClientSize(QWidget* window, int width, int height);
+
+// The full geometry of the primary screen.
+QRect primaryScreen();
+
+} // namespace trelvino::platform

@@ -1,0 +1,47 @@
+// A running program for window tests: the four windows created, the main
+// window shown and activated (so the first activation has run), every
+// error box recorded.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "platform/error_box.h"
+
+class AppTest : public ::testing::Test {
+protected:
+    explicit AppTest(char separator = ',') : program(separator) {}
+
+    void SetUp() override {
+        trelvino::platform::ErrorBox::install(&box);
+        program.start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        program.finish();
+        trelvino::platform::ErrorBox::install(nullptr);
+    }
+
+    // Types into a field as a user does: focus, then real key events.
+    static void type(QWidget* field, const QString& keys) {
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+        QApplication::processEvents();
+    }
+    static void replace(QWidget* field, const QString& keys) {
+        field->setFocus();
+        static_cast<QLineEdit*>(field)->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, keys);
+        QApplication::processEvents();
+    }
+
+    trelvino::platform::RecordingErrorBox box;
+    trelvino::app::Application program;
+    trelvino::app::TfrmMain* main = program.windows().frmMain;
+};

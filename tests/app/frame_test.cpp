@@ -1,0 +1,126 @@
+// The main window's frame: first activation, tab changes and the menu, the
+// one-shot timer, later activations and the exit order.
+#include <QAction>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/motorzug_page.h"
+#include "app/spritmix_page.h"
+#include "app_fixture.h"
+#include "dialogs/help_window.h"
+#include "dialogs/options_dialog.h"
+#include "platform/controls.h"
+#include "platform/window.h"
+
+using namespace trelvino;
+
+using Frame = AppTest;
+
+TEST_F(Frame, FirstStartShowsTheTitledWindowOnToolZeroWithComputedResults) {
+    EXPECT_EQ(main->windowTitle(), "Trelvino v1.3.6");
+    EXPECT_EQ(main->PageControl->currentIndex(), 0);
+    EXPECT_EQ(main->centralWidget()->size(), QSize(433, 281));
+    EXPECT_EQ(main->tabMotorzug->lblVersatzVK->text(), "2,6 mm");
+    EXPECT_EQ(main->tabMotorzug->lblVersatzVM->text(), "5,2 mm");
+    EXPECT_EQ(main->mnuHilfeReiter->text(), "Hilfe zu Motorzug / Sturz");
+    EXPECT_FALSE(main->mnuProgrammDrucken->isEnabled());
+    EXPECT_FALSE(platform::isTopmost(main));
+    EXPECT_TRUE(platform::showHints(main));
+    EXPECT_TRUE(box.texts.empty());
+}
+
+TEST_F(Frame, TheMenuHasItsCaptionsAndShortcuts) {
+    const QList<QAction*> menus = main->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&Programm");
+    EXPECT_EQ(menus[1]->text(), "&Hilfe");
+    QStringList programm;
+    for (QAction* a : menus[0]->menu()->actions())
+        programm << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(programm, QStringList({"&Optionen", "&Drucken", "-", "Be&enden"}));
+    QStringList hilfe;
+    for (QAction* a : menus[1]->menu()->actions())
+        hilfe << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(hilfe, QStringList({"Hilfe zu Motorzug / Sturz", "-", "&Info"}));
+    EXPECT_EQ(main->mnuProgrammDrucken->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(main->mnuHilfeReiter->shortcut(), QKeySequence("F1"));
+}
+
+TEST_F(Frame, TheTabSetsTheHelpEntryThePrintEntryAndTheHelpPage) {
+    struct Case {
+        int index;
+        const char* help;
+        bool print;
+    };
+    const Case cases[] = {{1, "Hilfe zu Sprit mixen", true},
+                          {2, "Hilfe zu Spritverbrauch", false},
+                          {0, "Hilfe zu Motorzug / Sturz", false}};
+    for (const Case& c : cases) {
+        main->PageControl->setCurrentIndex(c.index);
+        EXPECT_EQ(main->mnuHilfeReiter->text(), c.help);
+        EXPECT_EQ(main->mnuProgrammDrucken->isEnabled(), c.print);
+        EXPECT_EQ(program.windows().frmHilfe->PageControl->currentIndex(), c.index);
+    }
+}
+
+TEST_F(Frame, NoActivePageLeavesTheMenuAsItWas) {
+    main->PageControl->setCurrentIndex(1);
+    main->PageControl->setCurrentIndex(-1);
+    main->tabChange();
+    EXPECT_EQ(main->mnuHilfeReiter->text(), "Hilfe zu Sprit mixen");
+    EXPECT_TRUE(main->mnuProgrammDrucken->isEnabled());
+}
+
+TEST_F(Frame, LaterActivationsKeepTheValuesAndOnlyRecompute) {
+    auto* page = main->tabMotorzug;
+    page->lblVersatzVK->setText("alt");
+    page->edtSpantwinkel->blockSignals(true);
+    page->edtSpantwinkel->setText("45");
+    page->edtSpantwinkel->blockSignals(false);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(main, &activate);
+    EXPECT_EQ(page->edtSpantwinkel->text(), "45");
+    EXPECT_EQ(page->lblVersatzVK->text(), "50 mm");
+}
+
+TEST_F(Frame, TheTimerAppliesAlwaysOnTopOnceWithoutMovingTheWindow) {
+    const QPoint position = main->pos();
+    program.windows().frmOptionen->cbOnTop->setChecked(true);
+    main->Timer1->start();
+    QTest::qWait(20);
+    EXPECT_TRUE(platform::isTopmost(main));
+    EXPECT_FALSE(main->Timer1->isActive()) << "one tick only";
+    EXPECT_EQ(main->pos(), position);
+    program.windows().frmOptionen->cbOnTop->setChecked(false);
+    main->Timer1->start();
+    QTest::qWait(20);
+    EXPECT_FALSE(platform::isTopmost(main));
+}
+
+TEST_F(Frame, ClosingTheOptionsDialogStartsTheTimer) {
+    auto* options = program.windows().frmOptionen;
+    options->show();
+    options->close();
+    EXPECT_TRUE(main->Timer1->isActive());
+}
+
+TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
+    platform::RecordingErrorBox box;
+    platform::ErrorBox::install(&box);
+    std::vector<std::string> order;
+    {
+        app::Application program(',');
+        auto& windows = program.windows();
+        windows.frmOptionen->setSaveHandler([&](dialogs::TfrmOptionen::SaveSender sender) {
+            EXPECT_EQ(sender, dialogs::TfrmOptionen::SaveSender::Dialog);
+            order.push_back(windows.frmMain && windows.frmHilfe && windows.frmInfo
+                                ? "saved with all windows"
+                                : "saved too late");
+        });
+        program.start();
+        program.finish();
+    }
+    EXPECT_EQ(order, std::vector<std::string>{"saved with all windows"});
+    platform::ErrorBox::install(nullptr);
+}

@@ -1,0 +1,77 @@
+// The checked steps: which results are errors and which pass silently.
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "numbers/checked.h"
+#include "numbers/errors.h"
+
+namespace trelvino::numbers {
+namespace {
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
+// (2 - 2^-24) x 2^127: the first value that rounds to infinity in single.
+constexpr long double kSingleOverflowTie = 0x1.ffffffp127L;
+
+TEST(ToSingle, RoundsToNearestEven) {
+    EXPECT_EQ(toSingle(2.675L), 2.675f);
+    EXPECT_EQ(toSingle(1.0L + 0x1p-24L), 1.0f);              // tie goes to even
+    EXPECT_EQ(toSingle(1.0L + 0x1.8p-23L), 1.0f + 0x1p-22f); // tie goes to even
+    EXPECT_EQ(toSingle(FLT_MAX), FLT_MAX);
+    EXPECT_EQ(toSingle(std::nextafter(kSingleOverflowTie, 0.0L)), FLT_MAX);
+}
+
+TEST(ToSingle, UnderflowIsNoError) {
+    EXPECT_EQ(toSingle(1e-50L), 0.0f);
+    EXPECT_EQ(toSingle(0x1p-140L), 0x1p-140f); // a single denormal
+}
+
+TEST(ToSingle, OverflowAndInvalidValues) {
+    EXPECT_THROW(toSingle(kSingleOverflowTie), Overflow);
+    EXPECT_THROW(toSingle(1e39L), Overflow);
+    EXPECT_THROW(toSingle(-1e39L), Overflow);
+    EXPECT_THROW(toSingle(kInf), Overflow);
+    EXPECT_THROW(toSingle(kNaN), InvalidOperation);
+}
+
+TEST(ExtendedArithmetic, OverflowIsAnError) {
+    EXPECT_THROW(add(LDBL_MAX, LDBL_MAX), Overflow);
+    EXPECT_THROW(sub(-LDBL_MAX, LDBL_MAX), Overflow);
+    EXPECT_THROW(mul(1e4000L, 1e4000L), Overflow);
+    EXPECT_THROW(div(1e4000L, 1e-4000L), Overflow);
+}
+
+TEST(ExtendedArithmetic, DivisionByZeroAndInvalidOperations) {
+    EXPECT_THROW(div(1.0L, 0.0L), DivisionByZero);
+    EXPECT_THROW(div(-5.0L, -0.0L), DivisionByZero);
+    EXPECT_THROW(div(0.0L, 0.0L), InvalidOperation);
+    EXPECT_THROW(sub(kInf, kInf), InvalidOperation);
+    EXPECT_THROW(mul(kNaN, 1.0L), InvalidOperation);
+}
+
+TEST(ExtendedArithmetic, ExactStepsAndSilentUnderflow) {
+    EXPECT_EQ(div(1e-4000L, 1e4000L), 0.0L);
+    EXPECT_EQ(mul(0x1p-16000L, 0x1p-400L), 0x1p-16400L); // denormal result
+    EXPECT_EQ(add(1.0L, 0x1p-63L), 1.0L + 0x1p-63L);     // the full 64-bit significand
+    EXPECT_EQ(div(1.0L, 3.0L), 1.0L / 3.0L);
+}
+
+TEST(Tangent, DefinedBelowTwoToThe63) {
+    EXPECT_THROW(tan(0x1p63L), InvalidOperation);
+    EXPECT_THROW(tan(-0x1p63L), InvalidOperation);
+    EXPECT_THROW(tan(kInf), InvalidOperation);
+    EXPECT_THROW(tan(kNaN), InvalidOperation);
+    EXPECT_NO_THROW(tan(std::nextafter(0x1p63L, 0.0L)));
+    EXPECT_NEAR(static_cast<double>(tan(pi / 4)), 1.0, 1e-18);
+}
+
+TEST(Tangent, PiIsTheNearestExtendedValue) {
+    EXPECT_EQ(pi, 3.14159265358979323846264338327950288L);
+}
+
+} // namespace
+} // namespace trelvino::numbers

@@ -1,0 +1,243 @@
+// The event rules the handlers rely on, one group per rule.
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "numbers/errors.h"
+#include "platform/controls.h"
+#include "platform/error_box.h"
+#include "platform/guard.h"
+
+using namespace trelvino;
+using platform::Edit;
+
+namespace {
+
+class Recorded : public ::testing::Test {
+protected:
+    void SetUp() override { platform::ErrorBox::install(&box); }
+    void TearDown() override { platform::ErrorBox::install(nullptr); }
+    platform::RecordingErrorBox box;
+};
+
+struct TestWindow {
+    TestWindow() {
+        window.resize(200, 100);
+        first->move(0, 0);
+        second->move(0, 30);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+    Edit* first = new Edit(&window, "first");
+    Edit* second = new Edit(&window, "second");
+};
+
+} // namespace
+
+using ChangeEvents = Recorded;
+
+TEST_F(ChangeEvents, RunInsideTheSetterAfterTheTextIsInPlaceAndOnlyOnARealChange) {
+    Edit field(nullptr, "field");
+    std::vector<QString> seen;
+    field.setOnChange([&] { seen.push_back(field.text()); });
+    field.setText("12");
+    ASSERT_EQ(seen.size(), 1u) << "ran inside the setting call";
+    EXPECT_EQ(seen[0], "12");
+    field.setText("12");
+    EXPECT_EQ(seen.size(), 1u) << "the same text is no change";
+    field.setText("");
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(ChangeEvents, TypingRunsTheHandlerPerKeystroke) {
+    Edit field(nullptr, "field");
+    int runs = 0;
+    field.setOnChange([&] { ++runs; });
+    QTest::keyClicks(&field, "123");
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(ChangeEvents, AProgramSetChangeIsItsOwnEventAndTheSetterReturns) {
+    Edit field(nullptr, "field");
+    field.setOnChange([] { throw numbers::Overflow(); });
+    bool returned = false;
+    const bool ok = platform::guarded([&] {
+        field.setText("9");
+        returned = true;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(field.text(), "9");
+    EXPECT_EQ(box.texts, std::vector<std::string>{"Gleitkommaüberlauf."});
+}
+
+using KeyFilters = Recorded;
+
+TEST_F(KeyFilters, SeeEveryTypedCharacterFirstIncludingControlCharacters) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        char16_t expected;
+    };
+    const Case cases[] = {
+        {"digit", Qt::Key_5, Qt::NoModifier, u'5'},
+        {"letter", Qt::Key_A, Qt::NoModifier, u'a'},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, 8},
+        {"enter", Qt::Key_Return, Qt::NoModifier, 13},
+        {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {"ctrl+v", Qt::Key_V, Qt::ControlModifier, 22},
+    };
+    for (const Case& c : cases) {
+        Edit field(nullptr, "field");
+        char16_t seen = 0;
+        field.setOnKeyPress([&](char16_t& key) { seen = key; });
+        QTest::keyClick(&field, c.key, c.modifiers);
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
+}
+
+TEST_F(KeyFilters, ADiscardedCharacterNeverReachesTheField) {
+    Edit field(nullptr, "field");
+    field.setOnKeyPress([](char16_t& key) {
+        if (key == u'x' || key == 8)
+            key = 0;
+    });
+    QTest::keyClicks(&field, "1x2");
+    EXPECT_EQ(field.text(), "12");
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), "12") << "a discarded backspace deletes nothing";
+}
+
+TEST_F(KeyFilters, KeysThatTypeNothingAreNotFiltered) {
+    Edit field(nullptr, "field");
+    field.setText("12");
+    int calls = 0;
+    field.setOnKeyPress([&](char16_t& key) {
+        ++calls;
+        key = 0;
+    });
+    QTest::keyClick(&field, Qt::Key_Home);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(field.text(), "2");
+}
+
+using ExitEvents = Recorded;
+
+TEST_F(ExitEvents, RunWhenTheFocusMovesToAnotherControlOfTheWindow) {
+    TestWindow w;
+    int exits = 0;
+    w.first->setOnExit([&] { ++exits; });
+    w.first->setFocus();
+    QApplication::processEvents();
+    w.second->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ExitEvents, DoNotRunWhenTheWindowOnlyLosesActivation) {
+    TestWindow w;
+    int exits = 0;
+    w.first->setOnExit([&] { ++exits; });
+    w.first->setFocus();
+    QApplication::processEvents();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::processEvents();
+    EXPECT_EQ(exits, 0);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QApplication::processEvents();
+    EXPECT_EQ(exits, 0) << "coming back to the field is no exit either";
+}
+
+TEST_F(ExitEvents, AnErrorInTheExitHandlerGoesToTheBox) {
+    TestWindow w;
+    w.first->setOnExit([] { throw numbers::ConversionError(""); });
+    w.first->setFocus();
+    QApplication::processEvents();
+    w.second->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(box.texts, std::vector<std::string>{"'' ist kein gültiger Gleitkommawert."});
+}
+
+using ClickEvents = Recorded;
+
+TEST_F(ClickEvents, CheckBoxesRunTheirClickHandlerWhenSetByTheProgram) {
+    platform::CheckBox box(nullptr, "cb", "Box");
+    int clicks = 0;
+    box.setOnClick([&] { ++clicks; });
+    box.setChecked(true);
+    box.setChecked(true);
+    box.setChecked(false);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ClickEvents, RadioButtonsRunTheirClickHandlerWhenTheyBecomeChecked) {
+    QWidget parent;
+    platform::RadioButton a(&parent, "a", "A"), b(&parent, "b", "B");
+    int aClicks = 0, bClicks = 0;
+    a.setOnClick([&] { ++aClicks; });
+    b.setOnClick([&] { ++bClicks; });
+    a.setChecked(true);
+    b.setChecked(true);
+    EXPECT_EQ(aClicks, 1);
+    EXPECT_EQ(bClicks, 1);
+    EXPECT_FALSE(a.isChecked());
+}
+
+TEST_F(ClickEvents, RadioGroupsRunTheirClickHandlerOnEveryNewItemIndex) {
+    platform::RadioGroup group(nullptr, "rg", "Gruppe", {"eins", "zwei"});
+    int clicks = 0;
+    group.setOnClick([&] { ++clicks; });
+    group.setItemIndex(1);
+    group.setItemIndex(1);
+    group.setItemIndex(0);
+    EXPECT_EQ(group.itemIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+    group.setItemIndex(-1);
+    EXPECT_EQ(group.itemIndex(), -1);
+}
+
+using Guard = Recorded;
+
+TEST_F(Guard, ShowsTheBoxTextAndEndsOnlyTheHandler) {
+    struct Case {
+        std::function<void()> raise;
+        std::string boxText;
+    };
+    const Case cases[] = {
+        {[] { throw numbers::ConversionError("1.000"); },
+         "'1.000' ist kein gültiger Gleitkommawert."},
+        {[] { throw numbers::InvalidOperation(); }, "Ungültige Gleitkommaoperation."},
+        {[] { throw numbers::DivisionByZero(); }, "Gleitkommadivision durch Null."},
+        {[] { throw numbers::Error("Ende."); }, "Ende."},
+    };
+    for (const Case& c : cases) {
+        box.texts.clear();
+        bool after = false;
+        EXPECT_FALSE(platform::guarded([&] {
+            c.raise();
+            after = true;
+        }));
+        EXPECT_FALSE(after);
+        EXPECT_EQ(box.texts, std::vector<std::string>{c.boxText});
+    }
+}
+
+TEST_F(Guard, DirectCallsBetweenHandlersPropagateToTheCaller) {
+    auto inner = [] { throw numbers::Overflow(); };
+    bool callerGoesOn = false;
+    platform::guarded([&] {
+        inner();
+        callerGoesOn = true;
+    });
+    EXPECT_FALSE(callerGoesOn);
+    EXPECT_EQ(box.texts.size(), 1u);
+}
