@@ -1,0 +1,206 @@
+// The Qt printer back end writing the mix table into PDF files: texts and
+// lines where the layout puts them, the character cells as high as asked,
+// the error paths. The PDFs are read back with poppler's tools; checks that
+// need them are skipped where they are missing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "numbers/errors.h"
+#include "page_check.h"
+#include "print/mix_table_printer.h"
+#include "print/printer_error.h"
+
+namespace trelvino::print {
+namespace {
+
+using test::CheckResult;
+using test::Word;
+
+MixTableTexts methanolFiveRows() {
+    MixTableTexts t;
+    t.title = "Trelvino v1.3.6";
+    t.methanol = true;
+    t.edtMengeGesamtMethanol = "5";
+    t.edtProzentMethanol = "70";
+    t.edtProzentOel = "18";
+    t.edtProzentNitro = "10";
+    t.edtProzentZusatz = "2";
+    t.edtMengeMethanol = "3,5";
+    t.edtMengeOel = "0,9";
+    t.edtMengeNitro = "0,5";
+    t.edtMengeZusatz = "0,1";
+    t.edtPreisMengeMethanol = "8,75";
+    t.edtPreisMengeOel = "10,80";
+    t.edtPreisMengeNitro = "20,00";
+    t.edtPreisMengeZusatz = "2,00";
+    t.edtZusatz = "Rizinus";
+    t.lblGesamtpreis = "Gesamtpreis: 41,55";
+    return t;
+}
+
+MixTableTexts gasoline() {
+    MixTableTexts t;
+    t.title = "Trelvino v1.3.6";
+    t.methanol = false;
+    t.edtMengeGesamtBenzin = "5";
+    t.edtMischung = "50";
+    t.edtMengeBenzin = "4,9";
+    t.edtMengeOelBenzin = "0,1";
+    t.edtPreisBenzin = "7,35";
+    t.edtPreisOelBenzin = "1,00";
+    t.lblGesamtpreis = "Gesamtpreis: 8,35";
+    return t;
+}
+
+std::string failures(const CheckResult& r) {
+    std::string all;
+    for (const std::string& f : r.failures)
+        all += f + "\n";
+    return all;
+}
+
+class PdfPrintout : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path(const char* name) { return dir.filePath(name).toStdString(); }
+};
+
+struct VariantCase {
+    const char* name;
+    MixTableTexts texts;
+    std::size_t textCount;
+};
+
+void PrintTo(const VariantCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PdfPrintoutVariants : public PdfPrintout,
+                            public ::testing::WithParamInterface<VariantCase> {};
+
+TEST_P(PdfPrintoutVariants, PutsTextsAndLinesWhereTheLayoutSays) {
+    const std::string pdf = path("page.pdf");
+    PrintReport report;
+    printMixTableToPdf(GetParam().texts, ',', pdf, &report);
+    EXPECT_DOUBLE_EQ(report.originXMm, 10.0);
+    EXPECT_DOUBLE_EQ(report.originYMm, 10.0);
+    ASSERT_EQ(report.trace.texts.size(), GetParam().textCount);
+
+    const auto words = test::readWords(pdf);
+    if (!words)
+        GTEST_SKIP() << "pdftotext is not available";
+    // Written straight to the file the font keeps its metrics, so the word
+    // boxes' tops are the character cells' tops.
+    const CheckResult texts = test::checkTexts(report, *words, 0.1, 0.1);
+    EXPECT_EQ(texts.failed, 0) << failures(texts);
+    EXPECT_GE(texts.passed, int(GetParam().textCount) - 1);
+    std::printf("largest text offset: %.3f mm across, %.3f mm down\n", texts.largestDxMm,
+                texts.largestDyMm);
+
+    const auto image = test::rasterise(pdf);
+    ASSERT_TRUE(image) << "pdftoppm failed";
+    const CheckResult shapes = test::checkShapes(report, *image);
+    EXPECT_EQ(shapes.failed, 0) << failures(shapes);
+    EXPECT_EQ(std::size_t(shapes.passed), [&] {
+        std::size_t edges = 2; // the two paper checks
+        for (const PlacedShape& s : report.trace.shapes)
+            edges += 4 + (s.filled ? 1 : 0);
+        return edges;
+    }());
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, PdfPrintoutVariants,
+                         ::testing::Values(VariantCase{"methanol_five_rows", methanolFiveRows(),
+                                                       23},
+                                           VariantCase{"gasoline", gasoline(), 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The character cell, ascent plus descent, is the font height: word boxes
+// (which poppler draws from the embedded font's ascent and descent) are 6
+// and 4 mm high, and their tops lie on the layout's y.
+TEST_F(PdfPrintout, CharacterCellsAreSixAndFourMillimetresHigh) {
+    const std::string pdf = path("cells.pdf");
+    printMixTableToPdf(gasoline(), ',', pdf);
+    const auto words = test::readWords(pdf);
+    if (!words)
+        GTEST_SKIP() << "pdftotext is not available";
+    int checked = 0;
+    for (const Word& w : *words) {
+        const double expected = w.text == "Trelvino" || w.text == "v1.3.6" ? 6.0 : 4.0;
+        EXPECT_NEAR(w.yMax - w.yMin, expected, 0.05) << w.text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 15);
+}
+
+TEST_F(PdfPrintout, ArialIsResolvedToAMetricCompatibleFace) {
+    const QFontInfo info(QFont("Arial"));
+    EXPECT_TRUE(info.family() == "Arial" || info.family() == "Liberation Sans")
+        << info.family().toStdString();
+}
+
+TEST_F(PdfPrintout, BadShareEndsTheDocumentWithTheTitleAlone) {
+    const std::string pdf = path("title.pdf");
+    MixTableTexts t = methanolFiveRows();
+    t.edtProzentZusatz = "2x";
+    try {
+        printMixTableToPdf(t, ',', pdf);
+        FAIL() << "no error";
+    } catch (const numbers::ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), "'2x' ist kein gültiger Gleitkommawert");
+    }
+    const auto words = test::readWords(pdf);
+    if (!words)
+        GTEST_SKIP() << "pdftotext is not available";
+    // A complete, readable file: the document was ended before the throw.
+    ASSERT_EQ(words->size(), 2u);
+    EXPECT_EQ((*words)[0].text, "Trelvino");
+    EXPECT_EQ((*words)[1].text, "v1.3.6");
+}
+
+TEST_F(PdfPrintout, UnwritableFileIsAPrinterError) {
+    try {
+        printMixTableToPdf(gasoline(), ',', "/nonexistent-folder/page.pdf");
+        FAIL() << "no error";
+    } catch (const PrinterError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die PDF-Datei „/nonexistent-folder/page.pdf“ konnte den Ausdruck nicht "
+                  "beginnen");
+    }
+}
+
+// main() points the CUPS client at a server that does not exist, so there
+// is no default printer here.
+TEST_F(PdfPrintout, NoDefaultPrinterIsAPrinterError) {
+    try {
+        printMixTable(gasoline(), ',');
+        FAIL() << "no error";
+    } catch (const PrinterError& e) {
+        EXPECT_EQ(std::string(e.what()), "Zur Zeit ist kein Standard-Drucker gewählt");
+    }
+}
+
+} // namespace
+} // namespace trelvino::print
+
+int main(int argc, char** argv) {
+    // Never reach a real printer: no server, no destination from the user's
+    // environment or options file.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("CUPS_SERVER", (home.path() + "/no-cups.sock").toLocal8Bit());
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

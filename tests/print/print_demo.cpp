@@ -1,0 +1,105 @@
+// print_demo: prints the mix table through the program's printer back end,
+// with the field texts given on the command line, for end-to-end checks.
+//
+//   print_demo [--pdf FILE] [--report FILE] [--separator C] [--benzin]
+//              [FIELD=TEXT]...
+//
+// FIELD is a field's name (edtProzentNitro, lblGesamtpreis, title, ...).
+// Without --pdf the page goes to the default printer. On an error the
+// message, as the error box words it, goes to the standard error and the
+// exit status is 1.
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <QGuiApplication>
+
+#include "numbers/errors.h"
+#include "page_check.h"
+#include "print/mix_table_printer.h"
+
+namespace {
+
+using trelvino::print::MixTableTexts;
+
+const std::map<std::string, std::string MixTableTexts::*> fields{
+    {"title", &MixTableTexts::title},
+    {"edtProzentMethanol", &MixTableTexts::edtProzentMethanol},
+    {"edtProzentOel", &MixTableTexts::edtProzentOel},
+    {"edtProzentNitro", &MixTableTexts::edtProzentNitro},
+    {"edtProzentZusatz", &MixTableTexts::edtProzentZusatz},
+    {"edtMengeGesamtMethanol", &MixTableTexts::edtMengeGesamtMethanol},
+    {"edtMengeMethanol", &MixTableTexts::edtMengeMethanol},
+    {"edtMengeOel", &MixTableTexts::edtMengeOel},
+    {"edtMengeNitro", &MixTableTexts::edtMengeNitro},
+    {"edtMengeZusatz", &MixTableTexts::edtMengeZusatz},
+    {"edtPreisMengeMethanol", &MixTableTexts::edtPreisMengeMethanol},
+    {"edtPreisMengeOel", &MixTableTexts::edtPreisMengeOel},
+    {"edtPreisMengeNitro", &MixTableTexts::edtPreisMengeNitro},
+    {"edtPreisMengeZusatz", &MixTableTexts::edtPreisMengeZusatz},
+    {"edtZusatz", &MixTableTexts::edtZusatz},
+    {"edtMischung", &MixTableTexts::edtMischung},
+    {"edtMengeGesamtBenzin", &MixTableTexts::edtMengeGesamtBenzin},
+    {"edtMengeBenzin", &MixTableTexts::edtMengeBenzin},
+    {"edtMengeOelBenzin", &MixTableTexts::edtMengeOelBenzin},
+    {"edtPreisBenzin", &MixTableTexts::edtPreisBenzin},
+    {"edtPreisOelBenzin", &MixTableTexts::edtPreisOelBenzin},
+    {"lblGesamtpreis", &MixTableTexts::lblGesamtpreis},
+};
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "print_demo: %s\nusage: print_demo [--pdf FILE] [--report FILE] "
+                 "[--separator C] [--benzin] [FIELD=TEXT]...\n",
+                 why);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    MixTableTexts texts;
+    texts.title = "Trelvino v1.3.6";
+    std::string pdf, reportPath;
+    char separator = ',';
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--pdf" && hasValue) {
+            pdf = argv[++i];
+        } else if (arg == "--report" && hasValue) {
+            reportPath = argv[++i];
+        } else if (arg == "--separator" && hasValue && std::strlen(argv[i + 1]) == 1) {
+            separator = argv[++i][0];
+        } else if (arg == "--benzin") {
+            texts.methanol = false;
+        } else if (const auto eq = arg.find('='); eq != std::string::npos) {
+            const auto field = fields.find(arg.substr(0, eq));
+            if (field == fields.end())
+                return usage(("unknown field " + arg.substr(0, eq)).c_str());
+            texts.*(field->second) = arg.substr(eq + 1);
+        } else {
+            return usage(("unexpected argument " + arg).c_str());
+        }
+    }
+
+    trelvino::print::PrintReport report;
+    int status = 0;
+    try {
+        if (pdf.empty())
+            trelvino::print::printMixTable(texts, separator, &report);
+        else
+            trelvino::print::printMixTableToPdf(texts, separator, pdf, &report);
+    } catch (const trelvino::numbers::Error& e) {
+        std::fprintf(stderr, "%s\n", trelvino::numbers::boxText(e.what()).c_str());
+        status = 1;
+    }
+    if (!reportPath.empty())
+        trelvino::print::test::writeReport(report, reportPath);
+    return status;
+}
