@@ -1,0 +1,36 @@
+// The settings file's place and the read-set-replace cycle of a save.
+#include "settings/ini_file.h"
+
+#include <cerrno>
+#include <exception>
+#include <system_error>
+
+namespace trelvino::settings {
+
+std::filesystem::path settingsPath() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        // No /proc: the name the program was started by, made absolute.
+        executable = std::filesystem::weakly_canonical(program_invocation_name, error);
+    }
+    return executable.parent_path() / "Trelvino.ini";
+}
+
+void updateIniFile(const std::filesystem::path& file,
+                   const std::function<void(IniDocument&)>& writes) {
+    IniDocument document = IniDocument::loadForUpdate(file);
+    try {
+        writes(document);
+    } catch (...) {
+        if (document.hasWrites()) {
+            document.save(file);
+        }
+        throw;
+    }
+    if (document.hasWrites()) {
+        document.save(file);
+    }
+}
+
+} // namespace trelvino::settings

@@ -1,0 +1,101 @@
+// Reading and writing flags, whole numbers, numbers, fuel words and texts.
+#include "settings/ini_values.h"
+
+#include <charconv>
+
+#include "numbers/errors.h"
+#include "numbers/number_text.h"
+#include "settings/ini_text.h"
+
+namespace trelvino::settings {
+namespace {
+
+constexpr std::string_view kMethanol = "Methanol";
+constexpr std::string_view kBenzin = "Benzin";
+
+} // namespace
+
+std::optional<int> parseWholeNumber(std::string_view text) {
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+        if (text.starts_with('-')) {
+            return std::nullopt; // from_chars would take a sign here
+        }
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool readFlag(const IniDocument& document, std::string_view section, std::string_view key,
+              bool fallback) {
+    return readInteger(document, section, key, fallback ? 1 : 0) != 0;
+}
+
+int readInteger(const IniDocument& document, std::string_view section, std::string_view key,
+                int fallback) {
+    const std::optional<std::string> text = document.value(section, key);
+    const std::optional<int> value = text ? parseWholeNumber(*text) : std::nullopt;
+    return value.value_or(fallback);
+}
+
+numbers::Extended readNumber(const IniDocument& document, std::string_view section,
+                             std::string_view key, numbers::Extended fallback, char separator) {
+    const std::optional<std::string> text = document.value(section, key);
+    if (!text) {
+        return fallback;
+    }
+    try {
+        return numbers::readNumber(*text, separator);
+    } catch (const numbers::Error&) {
+        return fallback;
+    }
+}
+
+bool readIsMethanol(const IniDocument& document, std::string_view section, std::string_view key) {
+    const std::optional<std::string> text = document.value(section, key);
+    return !text || *text == kMethanol;
+}
+
+std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
+                     std::string_view fallback) {
+    const std::optional<std::string> text = document.value(section, key);
+    if (!text) {
+        return std::string(fallback);
+    }
+    return std::string(firstCharacters(*text, kMaxTextCharacters));
+}
+
+void writeFlag(IniDocument& document, std::string_view section, std::string_view key, bool value) {
+    document.set(section, key, value ? "1" : "0");
+}
+
+void writeInteger(IniDocument& document, std::string_view section, std::string_view key,
+                  int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    document.set(section, key, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+void writeNumber(IniDocument& document, std::string_view section, std::string_view key,
+                 double value, char separator) {
+    document.set(section, key, numbers::formatGeneral(value, separator));
+}
+
+void writeFuelWord(IniDocument& document, std::string_view section, std::string_view key,
+                   bool isMethanol) {
+    document.set(section, key, isMethanol ? kMethanol : kBenzin);
+}
+
+void writeText(IniDocument& document, std::string_view section, std::string_view key,
+               std::string_view value) {
+    document.set(section, key, value);
+}
+
+} // namespace trelvino::settings

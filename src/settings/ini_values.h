@@ -1,0 +1,53 @@
+// The kinds of values the settings file holds (flags, whole numbers,
+// numbers, fuel words and texts): how each is written and how it is read,
+// with the key's default for a value that is missing or malformed.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers/checked.h"
+#include "settings/ini_document.h"
+
+namespace trelvino::settings {
+
+// Texts are read up to this many characters.
+inline constexpr std::size_t kMaxTextCharacters = 2047;
+
+// A whole number: decimal digits with an optional leading minus, or "0x" (or
+// "0X") and hexadecimal digits; nothing else, and within the int range.
+std::optional<int> parseWholeNumber(std::string_view text);
+
+// Any whole number other than 0 is true.
+bool readFlag(const IniDocument& document, std::string_view section, std::string_view key,
+              bool fallback);
+int readInteger(const IniDocument& document, std::string_view section, std::string_view key,
+                int fallback);
+// By the number reading, with the given decimal separator; a value that does
+// not convert gives the fallback and raises nothing.
+numbers::Extended readNumber(const IniDocument& document, std::string_view section,
+                             std::string_view key, numbers::Extended fallback, char separator);
+// The fuel word: true for exactly "Methanol" and for a missing key, false
+// for any other text ("Benzin").
+bool readIsMethanol(const IniDocument& document, std::string_view section, std::string_view key);
+// The text, cut after kMaxTextCharacters characters; a present but empty
+// value gives the empty text.
+std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
+                     std::string_view fallback);
+
+// "1" or "0".
+void writeFlag(IniDocument& document, std::string_view section, std::string_view key, bool value);
+// Decimal, with a minus sign when negative.
+void writeInteger(IniDocument& document, std::string_view section, std::string_view key, int value);
+// The general form (at most 15 significant digits) with the given separator.
+void writeNumber(IniDocument& document, std::string_view section, std::string_view key,
+                 double value, char separator);
+// "Methanol" or "Benzin".
+void writeFuelWord(IniDocument& document, std::string_view section, std::string_view key,
+                   bool isMethanol);
+void writeText(IniDocument& document, std::string_view section, std::string_view key,
+               std::string_view value);
+
+} // namespace trelvino::settings
