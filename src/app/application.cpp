@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/settings_binding.h"
 #include "dialogs/about_box.h"
 #include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
@@ -30,6 +31,9 @@ Application::Application(std::optional<char> separator) {
     windows_.frmHilfe = new dialogs::TfrmHilfe(windows_.frmMain);
     windows_.frmOptionen = new dialogs::TfrmOptionen(windows_.frmMain);
     windows_.frmOptionen->setOnClosed([this] { windows_.frmMain->Timer1->start(); });
+    windows_.frmOptionen->setSaveHandler([this](dialogs::TfrmOptionen::SaveSender sender) {
+        saveSettings(windows_, sender != dialogs::TfrmOptionen::SaveSender::SaveButton);
+    });
 }
 
 Application::~Application() { finish(); }

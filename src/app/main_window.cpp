@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/motorzug_page.h"
+#include "app/settings_binding.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "dialogs/about_box.h"
@@ -20,6 +21,7 @@
 #include "platform/error_box.h"
 #include "platform/guard.h"
 #include "platform/window.h"
+#include "print/mix_table_printer.h"
 
 namespace trelvino::app {
 
@@ -60,8 +62,16 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     PageControl->addTab(tabSpritmix, QStringLiteral("Sprit mixen"));
     PageControl->addTab(tabSpritverbrauch, QStringLiteral("Spritverbrauch"));
     PageControl->setCurrentIndex(0);
-    connect(PageControl, &QTabWidget::currentChanged, this,
-            [this] { platform::guarded([this] { tabChange(); }); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        showActivePage();
+        platform::guarded([this] { tabChange(); });
+    });
+    connect(PageControl, &QTabWidget::tabBarClicked, this, [this] {
+        if (noActivePage_) {
+            showActivePage();
+            platform::guarded([this] { tabChange(); });
+        }
+    });
 
     createMenu();
 
@@ -142,7 +152,7 @@ bool TfrmMain::event(QEvent* event) {
 
 void TfrmMain::FormActivate() {
     if (!initialValuesApplied_) {
-        applyBuiltInDefaults();
+        applyInitialValues(windows_);
         initialValuesApplied_ = true;
     }
     recomputeAll();
@@ -164,10 +174,38 @@ void TfrmMain::applyBuiltInDefaults() {
     tabSpritverbrauch->applyBuiltInDefaults();
 }
 
+int TfrmMain::activePageIndex() const {
+    return noActivePage_ ? -1 : PageControl->currentIndex();
+}
+
+void TfrmMain::setActivePageIndex(int index) {
+    if (index >= 0 && index < PageControl->count()) {
+        if (index == PageControl->currentIndex() || noActivePage_) {
+            PageControl->setCurrentIndex(index);
+            showActivePage();
+            tabChange();
+        } else {
+            PageControl->setCurrentIndex(index); // runs tabChange
+        }
+        return;
+    }
+    // No page: the tab bar keeps its look, the page area stays empty.
+    noActivePage_ = true;
+    PageControl->currentWidget()->hide();
+    tabChange();
+}
+
+void TfrmMain::showActivePage() {
+    if (!noActivePage_)
+        return;
+    noActivePage_ = false;
+    PageControl->currentWidget()->show();
+}
+
 void TfrmMain::tabChange() {
     static const char* const helpCaptions[] = {"Hilfe zu Motorzug / Sturz",
                                                "Hilfe zu Sprit mixen", "Hilfe zu Spritverbrauch"};
-    const int index = PageControl->currentIndex();
+    const int index = activePageIndex();
     if (index >= 0 && index < 3) {
         mnuHilfeReiter->setText(QString::fromUtf8(helpCaptions[index]));
         mnuProgrammDrucken->setEnabled(index == 1);
@@ -183,7 +221,9 @@ void TfrmMain::Timer1Timer() {
 
 void TfrmMain::HilfeClick() { windows_.frmHilfe->showPage(PageControl->currentIndex()); }
 
-void TfrmMain::btnDruckenClick() {}
+void TfrmMain::btnDruckenClick() {
+    print::printMixTable(tabSpritmix->printTexts(), numbers_.separator);
+}
 
 void TfrmMain::mnuProgrammOptionenClick() { windows_.frmOptionen->exec(); }
 

@@ -42,6 +42,13 @@ public:
     void recomputeAll();
     // Puts the window centred on the primary screen (outer size).
     void centreOnScreen();
+    // The built-in defaults of a first start without a settings file.
+    void applyBuiltInDefaults();
+
+    // The active tool's page, or -1 when none is (an out-of-range index
+    // from the settings file) until the user picks one.
+    int activePageIndex() const;
+    void setActivePageIndex(int index);
 
     bool initialValuesApplied() const { return initialValuesApplied_; }
     const NumberContext& numbers() const { return numbers_; }
@@ -63,13 +70,14 @@ protected:
 
 private:
     void createMenu();
-    void applyBuiltInDefaults();
+    void showActivePage();
 
     Windows& windows_;
     NumberContext numbers_;
     KeyFilters filters_;
     bool initialValuesApplied_ = false;
     bool returnFromErrorBox_ = false;
+    bool noActivePage_ = false;
 };
 
 } // namespace trelvino::app

@@ -9,6 +9,7 @@
 #include "app/key_filters.h"
 #include "app/page_builder.h"
 #include "numbers/number_text.h"
+#include "platform/error_box.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -333,6 +334,38 @@ void SpritmixPage::applyBuiltInDefaults() {
     for (platform::Edit* price : {edtPreisMethanol, edtPreisOel, edtPreisNitro, edtPreisZusatz,
                                   edtPreisLiterBenzin, edtPreisLiterOel})
         price->setTextUtf8(zero);
+}
+
+} // namespace trelvino::app
+
+namespace trelvino::app {
+
+print::MixTableTexts SpritmixPage::printTexts() const {
+    print::MixTableTexts t;
+    t.title = platform::applicationTitle().toStdString();
+    t.methanol = rbMethanol->isChecked();
+    t.edtProzentMethanol = edtProzentMethanol->textUtf8();
+    t.edtProzentOel = edtProzentOel->textUtf8();
+    t.edtProzentNitro = edtProzentNitro->textUtf8();
+    t.edtProzentZusatz = edtProzentZusatz->textUtf8();
+    t.edtMengeGesamtMethanol = edtMengeGesamtMethanol->textUtf8();
+    t.edtMengeMethanol = edtMengeMethanol->textUtf8();
+    t.edtMengeOel = edtMengeOel->textUtf8();
+    t.edtMengeNitro = edtMengeNitro->textUtf8();
+    t.edtMengeZusatz = edtMengeZusatz->textUtf8();
+    t.edtPreisMengeMethanol = edtPreisMengeMethanol->textUtf8();
+    t.edtPreisMengeOel = edtPreisMengeOel->textUtf8();
+    t.edtPreisMengeNitro = edtPreisMengeNitro->textUtf8();
+    t.edtPreisMengeZusatz = edtPreisMengeZusatz->textUtf8();
+    t.edtZusatz = edtZusatz->textUtf8();
+    t.edtMischung = edtMischung->textUtf8();
+    t.edtMengeGesamtBenzin = edtMengeGesamtBenzin->textUtf8();
+    t.edtMengeBenzin = edtMengeBenzin->textUtf8();
+    t.edtMengeOelBenzin = edtMengeOelBenzin->textUtf8();
+    t.edtPreisBenzin = edtPreisBenzin->textUtf8();
+    t.edtPreisOelBenzin = edtPreisOelBenzin->textUtf8();
+    t.lblGesamtpreis = lblGesamtpreis->textUtf8();
+    return t;
 }
 
 } // namespace trelvino::app

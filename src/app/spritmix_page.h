@@ -7,6 +7,7 @@
 #include "app/control_texts.h"
 #include "app/number_context.h"
 #include "calc/fuel_mix.h"
+#include "print/mix_table_texts.h"
 
 class QFrame;
 class QPushButton;
@@ -25,6 +26,8 @@ public:
     void rbBenzinClick();
     // The six prices per litre at 0 in the currency pattern.
     void applyBuiltInDefaults();
+    // The displayed texts the printed table copies.
+    print::MixTableTexts printTexts() const;
 
     platform::RadioButton* rbMethanol;
     platform::RadioButton* rbBenzin;

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/error_box.h"
+#include "settings/ini_file.h"
 
 class AppTest : public ::testing::Test {
 protected:
@@ -18,13 +22,32 @@ protected:
 
     void SetUp() override {
         trelvino::platform::ErrorBox::install(&box);
+        // A first start: no settings file beside the program, unless the
+        // test gives one.
+        writeSettingsFile(settingsFile());
         program.start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         QApplication::processEvents();
     }
     void TearDown() override {
         program.finish();
+        std::filesystem::remove(trelvino::settings::settingsPath());
         trelvino::platform::ErrorBox::install(nullptr);
+    }
+
+    virtual std::optional<std::string> settingsFile() const { return std::nullopt; }
+
+    static void writeSettingsFile(const std::optional<std::string>& content) {
+        const auto path = trelvino::settings::settingsPath();
+        std::filesystem::remove(path);
+        if (content) {
+            std::ofstream out(path, std::ios::binary);
+            out << *content;
+        }
+    }
+    static std::string readSettingsFile() {
+        std::ifstream in(trelvino::settings::settingsPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     // Types into a field as a user does: focus, then real key events.

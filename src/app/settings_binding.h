@@ -1,0 +1,26 @@
+// Between the windows and the settings file: the state the file keeps is
+// taken from the windows for a save and given back to them at the first
+// activation.
+#pragma once
+
+#include "app/windows.h"
+#include "settings/window_state.h"
+
+namespace trelvino::app {
+
+settings::WindowState captureWindowState(const Windows& windows);
+
+// Applies a state read from the file, in the file's order: the options (the
+// hint switches follow cbTooltips; OnTop is applied at once), the window's
+// place unchecked against the screen, the active tool, then the tools.
+void applyWindowState(Windows& windows, const settings::WindowState& state);
+
+// The first activation's step: the file when it exists, else the built-in
+// defaults.
+void applyInitialValues(Windows& windows);
+
+// The options dialog's save: every section, or all but the options when
+// `withOptions` is false.
+void saveSettings(const Windows& windows, bool withOptions);
+
+} // namespace trelvino::app
