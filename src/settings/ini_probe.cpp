@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "numbers/errors.h"
 #include "settings/ini_file.h"
 #include "settings/ini_values.h"
 
@@ -16,14 +17,14 @@ std::string error(const std::string& message) { return "ERROR\t" + message; }
 std::string run(const std::vector<std::string>& f) {
     const std::string& command = f[0];
     if (command == "ini-get") {
-        return readText(IniDocument::load(f[1]), f[2], f[3], f[4]);
+        return "OK\t" + readText(IniDocument::load(f[1]), f[2], f[3], f[4]);
     }
     if (command == "ini-getint") {
         const std::optional<int> fallback = parseWholeNumber(f[4]);
         if (!fallback) {
             return error("ini-getint: DEFAULT is not a whole number: " + f[4]);
         }
-        return std::to_string(readInteger(IniDocument::load(f[1]), f[2], f[3], *fallback));
+        return "OK\t" + std::to_string(readInteger(IniDocument::load(f[1]), f[2], f[3], *fallback));
     }
     updateIniFile(f[1], [&f](IniDocument& document) { writeText(document, f[2], f[3], f[4]); });
     return "OK";
@@ -45,6 +46,8 @@ std::optional<std::string> runIniProbeCommand(const std::vector<std::string>& fi
     }
     try {
         return run(fields);
+    } catch (const numbers::Error& e) {
+        return error(numbers::boxText(e.what())); // as the error box shows it
     } catch (const std::exception& e) {
         return error(e.what());
     }

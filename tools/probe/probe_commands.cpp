@@ -13,6 +13,7 @@
 #include "calc/thrust_line.h"
 #include "numbers/c_locale.h"
 #include "numbers/errors.h"
+#include "settings/ini_probe.h"
 #include "numbers/number_text.h"
 
 namespace trelvino::probe {
@@ -182,8 +183,8 @@ struct Command {
     std::string_view usage;
 };
 
-// The command table. Further command families (the settings-file commands)
-// are added here: one row each, with a run function of the same shape.
+// The command table of the number and tool commands; the settings-file
+// commands answer from the settings layer.
 constexpr Command kCommands[] = {
     {"sep", 1, runSep, "sep<TAB>C"},
     {"read", 1, runRead, "read<TAB>TEXT"},
@@ -195,7 +196,6 @@ constexpr Command kCommands[] = {
      "<TAB>P_ADDITIVE"},
     {"benzin", 4, runBenzin, "benzin<TAB>TOTAL<TAB>RATIO<TAB>P_GASOLINE<TAB>P_OIL"},
     {"verbrauch", 4, runVerbrauch, "verbrauch<TAB>FUEL<TAB>PRINCIPLE<TAB>DISPLACEMENT<TAB>SPEED"},
-    // -- settings-file commands: add their rows below this line --
 };
 
 std::string answer(std::string_view kind, std::string_view text) {
@@ -231,6 +231,9 @@ std::string runProbeCommand(ProbeState& state, std::string_view line) {
         } catch (const std::exception& error) {
             return answer("ERROR", std::string("internal error: ") + error.what());
         }
+    }
+    if (std::optional<std::string> ini = settings::runIniProbeCommand(fields)) {
+        return *ini;
     }
     return answer("ERROR", "unknown command '" + name + "'");
 }
