@@ -19,8 +19,11 @@ namespace trelvino::app {
 Application::Application(std::optional<char> separator) {
     platform::setApplicationTitle(QString::fromUtf8(applicationTitleText));
     // A face that fits the pixel layout; the named Windows face is not here.
+    // Slightly narrowed so that the longest captions keep their gap to the
+    // results placed after them.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
+    font.setStretch(96);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installHintFilter();
