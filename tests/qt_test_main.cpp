@@ -1,5 +1,5 @@
 // The main of the window test binaries: a QApplication on the offscreen
-// platform, and every error box recorded instead of shown.
+// platform unless the environment asks for another.
 #include <QApplication>
 #include <gtest/gtest.h>
 

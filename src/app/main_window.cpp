@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/accessible_names.h"
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
@@ -88,6 +89,8 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     connect(tabSpritmix->btnDrucken, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btnDruckenClick(); }); });
 
+    nameForAccessibility(this);
+
     // The client area keeps its size; the window is not resizable.
     setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
 }
@@ -144,6 +147,12 @@ bool TfrmMain::event(QEvent* event) {
     case QEvent::WindowDeactivate:
         returnFromErrorBox_ = platform::ErrorBox::showing();
         break;
+    case QEvent::Move: {
+        // The default handling first, then the docking.
+        const bool handled = QMainWindow::event(event);
+        platform::guarded([this] { FormMove(); });
+        return handled;
+    }
     default:
         break;
     }
@@ -220,6 +229,11 @@ void TfrmMain::Timer1Timer() {
 }
 
 void TfrmMain::HilfeClick() { windows_.frmHilfe->showPage(PageControl->currentIndex()); }
+
+void TfrmMain::FormMove() {
+    if (windows_.frmHilfe) // not yet while the window is being created
+        windows_.frmHilfe->SetPosition();
+}
 
 void TfrmMain::btnDruckenClick() {
     print::printMixTable(tabSpritmix->printTexts(), numbers_.separator);

@@ -33,6 +33,9 @@ public:
     void tabChange();
     void Timer1Timer();
     void HilfeClick();
+    // The window has moved (also while the user drags it): docks the help
+    // window, shown or hidden.
+    void FormMove();
     void btnDruckenClick();
     void mnuProgrammOptionenClick();
     void mnuHilfeInfoClick();

@@ -1,10 +1,69 @@
-// The about box's controls and its centring on the main window.
+// The about box's controls, its centring on the main window and the links
+// handed to the desktop.
 #include "dialogs/about_box.h"
 
+#include <QFrame>
+#include <QPushButton>
+
+#include "dialogs/author.h"
+#include "platform/controls.h"
+#include "platform/error_box.h"
 #include "platform/guard.h"
+#include "platform/links.h"
 #include "platform/window.h"
 
 namespace trelvino::dialogs {
+
+namespace {
+
+constexpr QColor silver{0xc0, 0xc0, 0xc0};
+constexpr QColor navy{0x00, 0x00, 0x80};
+
+platform::Label* placeLabel(QWidget* parent, const char* name, const QString& caption,
+                            const QRect& box, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new platform::Label(parent, name, caption);
+    label->setGeometry(box);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+void setTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+platform::Label* placeTitle(QWidget* parent, const char* name, const QRect& box,
+                            const QColor& colour) {
+    auto* label = placeLabel(parent, name, QString(), box, Qt::AlignHCenter);
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setBold(true);
+    font.setPixelSize(16);
+    label->setFont(font);
+    setTextColour(label, colour);
+    return label;
+}
+
+void makeLink(platform::Label* label, const QString& hint) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    setTextColour(label, navy);
+    label->setCursor(Qt::PointingHandCursor);
+    // The links' hints show whatever the tooltip switch says.
+    platform::setHint(label, hint, platform::HintMode::Always);
+}
+
+QFrame* placeBevel(QWidget* parent, const char* name, const QRect& box) {
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(box);
+    return bevel;
+}
+
+} // namespace
 
 TfrmInfo::TfrmInfo(QWidget* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -14,6 +73,49 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Info über Trelvino"));
     platform::setFixedClientSize(this, 289, 169);
     setModal(true);
+    // The dialog font one pixel smaller than the main window's, so that the
+    // update note keeps to its two lines.
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(10);
+    setFont(dialogFont);
+
+    // Created back to front: the silver shadow first, the navy title on top.
+    lblInfoShadow = placeTitle(this, "lblInfoShadow", {9, 5, 272, 19}, silver);
+    lblInfoTitle = placeTitle(this, "lblInfoTitle", {8, 4, 273, 19}, navy);
+    Bevel1 = placeBevel(this, "Bevel1", {4, 48, 281, 2});
+    lblRechte =
+        placeLabel(this, "lblRechte", QString::fromUtf8(author::rightsNotice), {8, 26, 45, 13});
+    lblMailadresse =
+        placeLabel(this, "lblMailadresse", QString::fromUtf8(author::name), {52, 26, 89, 13});
+    makeLink(lblMailadresse, QStringLiteral("Mail an ") + QString::fromUtf8(author::mailAddress));
+    lblMailadresse->setOnClick([this] { lblMailadresseClick(); });
+    lblWebadresse = placeLabel(this, "lblWebadresse", QString::fromUtf8(author::webAddress),
+                               {155, 26, 126, 13}, Qt::AlignRight);
+    lblWebadresse->setWordWrap(true);
+    lblWebadresse->resize(126, lblWebadresse->heightForWidth(126));
+    makeLink(lblWebadresse, QString::fromUtf8(author::nickname) + QStringLiteral("'s Homepage"));
+    lblWebadresse->setOnClick([this] { lblWebadresseClick(); });
+    lblHilfe1 = placeLabel(this, "lblHilfe1", QString(), {16, 56, 257, 29});
+    lblHilfe1->setWordWrap(true);
+    lblHilfe2 = placeLabel(this, "lblHilfe2",
+                           QStringLiteral("Die aktuellste Version steht jederzeit zum Download "
+                                          "auf der oben angegebenen Webseite bereit."),
+                           {16, 88, 249, 29});
+    lblHilfe2->setWordWrap(true);
+    Bevel2 = placeBevel(this, "Bevel2", {4, 124, 281, 2});
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(108, 136, 73, 25);
+    btnOK->setFocusPolicy(Qt::ClickFocus);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    platform::guarded([this] { FormCreate(); });
+}
+
+void TfrmInfo::FormCreate() {
+    lblInfoTitle->setCaption(platform::applicationTitle());
+    lblInfoShadow->setCaption(platform::applicationTitle());
 }
 
 void TfrmInfo::showEvent(QShowEvent* event) {
@@ -22,10 +124,22 @@ void TfrmInfo::showEvent(QShowEvent* event) {
 }
 
 void TfrmInfo::FormShow() {
+    // Outer sizes, halves rounded towards zero; partly off the screen when
+    // the main window is.
     const QRect main = mainWindow_->frameGeometry();
     const QRect own = frameGeometry();
     move(main.left() + main.width() / 2 - own.width() / 2,
          main.top() + main.height() / 2 - own.height() / 2);
+}
+
+void TfrmInfo::lblMailadresseClick() {
+    platform::LinkOpener::current().open(QStringLiteral("mailto:") +
+                                         QString::fromUtf8(author::mailAddress) +
+                                         QStringLiteral("?subject=Trelvino"));
+}
+
+void TfrmInfo::lblWebadresseClick() {
+    platform::LinkOpener::current().open(QString::fromUtf8(author::webAddress));
 }
 
 } // namespace trelvino::dialogs

@@ -1,13 +1,89 @@
 // The help window's pages and its docking.
+//
+// Docking needs the window system's help: the main window reports each move
+// (also while the user drags it) as a move event, and the help window is
+// placed by its outer (frame) position. On X11 both work; a window manager
+// may still keep a title bar on the screen and so correct a negative top.
+// Wayland gives a client neither the global position of its windows nor the
+// right to place them: there frameGeometry() knows no screen position, move()
+// is ignored and no move events arrive while the user drags, so the help
+// window opens where the compositor puts it and does not follow the main
+// window (run with QT_QPA_PLATFORM=xcb under XWayland to get the docking).
 #include "dialogs/help_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
+#include "dialogs/help_texts.h"
 #include "platform/guard.h"
 #include "platform/window.h"
 
 namespace trelvino::dialogs {
+
+namespace {
+
+constexpr int clientWidth = 433;
+constexpr int clientHeight = 177;
+
+// A help text: wraps at word boundaries, scrolls vertically, Tab leaves it.
+// A memo that does not take Enter passes the key on to its window.
+class HelpMemo : public QPlainTextEdit {
+public:
+    HelpMemo(QWidget* parent, bool takesEnter) : QPlainTextEdit(parent), takesEnter_(takesEnter) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !takesEnter_) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    bool takesEnter_;
+};
+
+struct HelpPage {
+    QWidget* TfrmHilfe::*page;
+    const char* pageName;
+    const char* caption;
+    QPlainTextEdit* TfrmHilfe::*memo;
+    const char* memoName;
+    bool readOnly;
+    bool tabStop;
+    bool takesEnter;
+};
+
+// In tool order; the index of a page is its tool's index and help text.
+constexpr HelpPage helpPages[] = {
+    {&TfrmHilfe::tabHilfeMotorzug, "tabHilfeMotorzug", "Motorzug / Sturz",
+     &TfrmHilfe::MemoMotorsturz, "MemoMotorsturz", true, false, false},
+    {&TfrmHilfe::tabHilfeSpritmix, "tabHilfeSpritmix", "Sprit mixen", &TfrmHilfe::MemoSpritmix,
+     "MemoSpritmix", false, true, true},
+    {&TfrmHilfe::tabHilfeSpritverbrauch, "tabHilfeSpritverbrauch", "Spritverbrauch",
+     &TfrmHilfe::MemoSpritverbrauch, "MemoSpritverbrauch", true, true, true},
+};
+
+QString joinedLines(std::span<const char* const> lines) {
+    QStringList text;
+    for (const char* line : lines)
+        text << QString::fromUtf8(line);
+    return text.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenHeight) {
+    const int roomBelow = screenHeight - mainFrame.top() - mainFrame.height();
+    const int top = roomBelow < helpHeight ? mainFrame.top() - helpHeight
+                                           : mainFrame.top() + mainFrame.height();
+    return {mainFrame.left(), top};
+}
 
 TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -15,12 +91,41 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("Hilfe zu Trelvino"));
-    platform::setFixedClientSize(this, 433, 177);
+    platform::setFixedClientSize(this, clientWidth, clientHeight);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setGeometry(7, 8, 418, 161);
-    for (const char* caption : {"Motorzug / Sturz", "Sprit mixen", "Spritverbrauch"})
-        PageControl->addTab(new QWidget, QString::fromUtf8(caption));
+    PageControl->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the pointer
+    addPages();
+    PageControl->setCurrentIndex(0);
+}
+
+void TfrmHilfe::addPages() {
+    int tool = 0;
+    for (const HelpPage& spec : helpPages) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(spec.pageName));
+        auto* memo = new HelpMemo(page, spec.takesEnter);
+        memo->setObjectName(QString::fromLatin1(spec.memoName));
+        memo->setAccessibleName(QString::fromUtf8(spec.caption)); // read out by its page
+        memo->setGeometry(4, 4, 401, 125);
+        memo->setPlainText(joinedLines(helpTextLines(tool++)));
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setWordWrapMode(QTextOption::WordWrap);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setTabChangesFocus(true);
+        memo->setReadOnly(spec.readOnly);
+        if (spec.readOnly) // a caret to read along with the keys, no typing
+            memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        memo->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        QPalette face = memo->palette();
+        face.setColor(QPalette::Base, face.color(QPalette::Window));
+        memo->setPalette(face);
+        PageControl->addTab(page, QString::fromUtf8(spec.caption));
+        this->*spec.page = page;
+        this->*spec.memo = memo;
+    }
 }
 
 bool TfrmHilfe::event(QEvent* event) {
@@ -30,15 +135,15 @@ bool TfrmHilfe::event(QEvent* event) {
 }
 
 void TfrmHilfe::SetPosition() {
-    const QRect main = mainWindow_->frameGeometry();
-    const int height = frameGeometry().height();
-    const int roomBelow = platform::primaryScreen().height() - main.top() - main.height();
-    const int top = roomBelow < height ? main.top() - height : main.top() + main.height();
-    move(main.left(), top);
+    // Outer sizes: a window never shown has no frame yet, so its first
+    // activation docks it once more with the frame included.
+    move(dockedPosition(mainWindow_->frameGeometry(), frameGeometry().height(),
+                        platform::primaryScreen().height()));
 }
 
 void TfrmHilfe::showPage(int index) {
     PageControl->setCurrentIndex(index);
+    SetPosition(); // appears in place; the activation docks it again
     show();
     raise();
     activateWindow();

@@ -2,28 +2,45 @@
 // docked below (or above) the main window.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
+class QPlainTextEdit;
 class QTabWidget;
 
 namespace trelvino::dialogs {
+
+// Where the help window docks, in outer (frame) coordinates: left edges
+// aligned; directly below the main window, or directly above it when the
+// room below it on a screen of the given height is less than the help
+// window's height (then even at a negative top).
+QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenHeight);
 
 class TfrmHilfe : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmHilfe(QWidget* mainWindow);
 
-    // Docks the window to the main window.
+    // Docks the window to the main window, shown or hidden.
     void SetPosition();
     // Shows the page of a tool without modality and brings it to the front.
     void showPage(int index);
 
     QTabWidget* PageControl;
+    QWidget* tabHilfeMotorzug;
+    QWidget* tabHilfeSpritmix;
+    QWidget* tabHilfeSpritverbrauch;
+    QPlainTextEdit* MemoMotorsturz;
+    QPlainTextEdit* MemoSpritmix;
+    QPlainTextEdit* MemoSpritverbrauch;
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    void addPages();
+
     QWidget* mainWindow_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "platform/guard.h"
@@ -138,6 +139,16 @@ void Label::setCaption(const QString& caption) {
     setText(caption);
     if (autoSize_)
         adjustSize();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    if (!onClick_ || event->button() != Qt::LeftButton ||
+        !rect().contains(event->position().toPoint())) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    guarded(onClick_);
 }
 
 } // namespace trelvino::platform

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace trelvino::platform {
 
@@ -101,9 +102,15 @@ public:
     void setCaption(const QString& caption);
     std::string textUtf8() const { return text().toStdString(); }
     void setTextUtf8(const std::string& text) { setCaption(QString::fromStdString(text)); }
+    // Runs when the left button is released over the label it was pressed on.
+    void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool autoSize_ = false;
+    Handler onClick_;
 };
 
 } // namespace trelvino::platform

@@ -164,12 +164,15 @@ TEST(SaveFailure, IsReportedWithThePathAndTheExitGoesOn) {
     platform::ErrorBox::install(&box);
     const auto path = settings::settingsPath();
     std::filesystem::remove(path);
-    std::filesystem::create_directory(path); // a folder where the file belongs
+    ASSERT_TRUE(std::filesystem::create_directory(path)); // a folder where the file belongs
     {
         app::Application program(',');
+        EXPECT_TRUE(std::filesystem::is_directory(path)) << "before start";
         program.start();
+        EXPECT_TRUE(std::filesystem::is_directory(path)) << "before finish";
         program.finish();
     }
+    EXPECT_TRUE(std::filesystem::is_directory(path));
     std::filesystem::remove(path);
     EXPECT_EQ(box.texts, std::vector<std::string>{"nach " + path.string() +
                                                   " kann nicht geschrieben werden."});
