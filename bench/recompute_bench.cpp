@@ -1,0 +1,119 @@
+// Times one recompute of the thrust-line tool, the work done after every
+// keystroke in its fields: the bare computation on texts in memory, the
+// page's BerechnenSturz on the real window (labels written), and a field
+// change as typing makes it (change handler, recompute, label writes).
+// The window runs offscreen unless QT_QPA_PLATFORM says otherwise.
+//
+//   recompute_bench [RUNS]      prints median, 10th and 90th percentile
+#include <QApplication>
+#include <QElapsedTimer>
+#include <locale.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/motorzug_page.h"
+#include "calc/thrust_line.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using trelvino::calc::ThrustLineField;
+
+struct Summary {
+    double p10, median, p90;
+};
+
+// Runs `step` `runs` times, timing each call alone (`prepare` runs before
+// each, untimed), and returns the spread in microseconds.
+template <typename Prepare, typename Step>
+Summary measure(int runs, Prepare prepare, Step step) {
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
+    for (int i = 0; i < runs; ++i) {
+        prepare(i);
+        const auto begin = Clock::now();
+        step();
+        const auto end = Clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    }
+    std::sort(times.begin(), times.end());
+    auto at = [&](double q) { return times[static_cast<std::size_t>(q * (times.size() - 1))]; };
+    return {at(0.1), at(0.5), at(0.9)};
+}
+
+void report(const char* what, const Summary& s) {
+    std::printf("| %-52s | %8.2f | %8.2f | %8.2f |\n", what, s.median, s.p10, s.p90);
+}
+
+// Alternates the width so that every pass writes new result texts.
+const char* widthFor(int run) { return run % 2 == 0 ? "60" : "50"; }
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::max(11, std::atoi(argv[1])) : 20001;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+
+    // The bare computation, on texts held in memory.
+    trelvino::calc::TextArray<ThrustLineField> texts;
+    texts.set(ThrustLineField::Spantwinkel, "3");
+    texts.set(ThrustLineField::Einbaulaenge, "100");
+    const Summary pure = measure(
+        runs, [&](int i) { texts.set(ThrustLineField::Rumpfbreite, widthFor(i)); },
+        [&] { trelvino::calc::computeThrustLine(texts, ','); });
+
+    // The real window, started as the program starts, up to its first
+    // activation (which fills in the initial values).
+    trelvino::app::Application program;
+    program.start();
+    trelvino::app::TfrmMain& main = *program.windows().frmMain;
+    QElapsedTimer waited;
+    waited.start();
+    while (!main.initialValuesApplied() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!main.initialValuesApplied()) main.FormActivate();
+    trelvino::app::MotorzugPage& page = *main.tabMotorzug;
+    const std::string shownBefore = page.lblVersatzVK->textUtf8();
+
+    // BerechnenSturz alone: the field is changed with its handler held
+    // back, so the timed call is the only recompute and writes new labels.
+    const Summary pass = measure(
+        runs,
+        [&](int i) {
+            const bool was = page.edtRumpfbreite->blockSignals(true);
+            page.edtRumpfbreite->setTextUtf8(widthFor(i));
+            page.edtRumpfbreite->blockSignals(was);
+        },
+        [&] { page.BerechnenSturz(); });
+
+    // A field change as a keystroke makes it: the change handler runs the
+    // recompute inside the setting call.
+    const Summary change = measure(
+        runs, [](int) {}, [&, i = 0]() mutable { page.edtRumpfbreite->setTextUtf8(widthFor(i++)); });
+    QApplication::processEvents();
+
+    // QApplication took the user's locale; the figures are printed with a
+    // full stop whatever it is.
+    locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t previous = uselocale(plain);
+    std::printf("recompute of the thrust-line tool, %d runs each, microseconds\n\n", runs);
+    std::printf("| %-52s | %8s | %8s | %8s |\n", "what", "median", "p10", "p90");
+    std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(10, '-').c_str());
+    report("calc::computeThrustLine on a TextArray", pure);
+    report("TfrmMain::tabMotorzug->BerechnenSturz() (labels new)", pass);
+    report("edtRumpfbreite text change (handler + recompute)", change);
+    std::printf("\nVK at start \"%s\", after the runs \"%s\"\n", shownBefore.c_str(),
+                page.lblVersatzVK->textUtf8().c_str());
+    uselocale(previous);
+    freelocale(plain);
+    return shownBefore.empty() ? 1 : 0;
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building Trelvino and running all
+# its tests needs, and generates the German locale the window and
+# end-to-end tests run under. Safe to run again: it asks apt only when
+# something is missing. Runs as root, or through sudo otherwise.
+set -euo pipefail
+
+packages=(
+    # build
+    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev
+    libgtest-dev googletest clang
+    # the locale the program is tested under
+    locales
+    # end-to-end tests: X server, keys, screenshots, accessibility tree
+    xvfb xauth xdotool x11-utils imagemagick procps
+    dbus at-spi2-core python3 python3-pyatspi
+    # printing through CUPS to a PDF printer, and reading the PDF back
+    cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    fonts-liberation
+    # start-up benchmark: the map-event timer and peak memory
+    libx11-dev time
+)
+locale_name=de_DE.UTF-8
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "install-deps: need root (or sudo) to run: $*" >&2
+        exit 1
+    fi
+}
+
+installed() {
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+
+missing=()
+for package in "${packages[@]}"; do
+    installed "$package" || missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+    echo "install-deps: installing ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+# glibc lists locales as "de_DE.utf8".
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "install-deps: generating $locale_name" >&2
+    if ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
+        if grep -q "^# *$locale_name UTF-8" /etc/locale.gen; then
+            as_root sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
+        else
+            echo "$locale_name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+        fi
+    fi
+    as_root locale-gen
+fi

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Trelvino into build/ (or $TRELVINO_BUILD_DIR) and starts it.
+# Arguments are passed to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TRELVINO_BUILD_DIR:-build}
+
+bash tools/install-deps.sh
+cmake -S . -B "$build" -G Ninja
+cmake --build "$build" --target trelvino
+exec "$build/src/app/trelvino" "$@"
