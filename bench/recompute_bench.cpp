@@ -2,6 +2,8 @@
 // keystroke in its fields: the bare computation on texts in memory, the
 // page's BerechnenSturz on the real window (labels written), and a field
 // change as typing makes it (change handler, recompute, label writes).
+// Then one BerechnenMenge pass of each fuel mix with its field writes, and
+// the settings save that runs at exit with every section switched on.
 // The window runs offscreen unless QT_QPA_PLATFORM says otherwise.
 //
 //   recompute_bench [RUNS]      prints median, 10th and 90th percentile
@@ -18,6 +20,11 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/motorzug_page.h"
+#include "app/settings_binding.h"
+#include "app/spritmix_page.h"
+#include "dialogs/options_dialog.h"
+#include "platform/controls.h"
+#include "settings/ini_file.h"
 #include "calc/thrust_line.h"
 
 namespace {
@@ -100,6 +107,41 @@ int main(int argc, char* argv[]) {
         runs, [](int) {}, [&, i = 0]() mutable { page.edtRumpfbreite->setTextUtf8(widthFor(i++)); });
     QApplication::processEvents();
 
+    // One fuel mix pass each, the total alternating so that every pass
+    // writes new quantities and prices (the gasoline quantities run the
+    // nested pass as they do in the window).
+    trelvino::app::SpritmixPage& mix = *main.tabSpritmix;
+    for (trelvino::platform::Edit* price : {mix.edtPreisMethanol, mix.edtPreisOel, mix.edtPreisNitro,
+                                            mix.edtPreisZusatz, mix.edtPreisLiterBenzin,
+                                            mix.edtPreisLiterOel})
+        price->setTextUtf8("2,50");
+    mix.edtProzentOel->setTextUtf8("18");
+    auto mixPass = [&](trelvino::platform::Edit* total) {
+        return measure(
+            runs,
+            [&](int i) {
+                const bool was = total->blockSignals(true);
+                total->setTextUtf8(i % 2 == 0 ? "5" : "4");
+                total->blockSignals(was);
+            },
+            [&] { mix.BerechnenMenge(); });
+    };
+    const Summary methanol = mixPass(mix.edtMengeGesamtMethanol);
+    mix.rbBenzin->setChecked(true);
+    const Summary gasoline = mixPass(mix.edtMengeGesamtBenzin);
+    mix.rbMethanol->setChecked(true);
+
+    // The save at exit with every section on, into the settings file beside
+    // this program (removed afterwards).
+    auto* options = program.windows().frmOptionen;
+    for (trelvino::platform::CheckBox* box :
+         {options->cbFensterposition, options->cbAktivesTool, options->cbMotorzug,
+          options->cbSpritmix, options->cbSpritverbrauch})
+        box->setChecked(true);
+    const Summary save = measure(
+        std::min(runs, 201), [](int) {},
+        [&] { trelvino::app::saveSettings(program.windows(), true); });
+
     // QApplication took the user's locale; the figures are printed with a
     // full stop whatever it is.
     locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -111,9 +153,14 @@ int main(int argc, char* argv[]) {
     report("calc::computeThrustLine on a TextArray", pure);
     report("TfrmMain::tabMotorzug->BerechnenSturz() (labels new)", pass);
     report("edtRumpfbreite text change (handler + recompute)", change);
+    report("BerechnenMenge, methanol mix (10 fields, label)", methanol);
+    report("BerechnenMenge, gasoline mix (4 fields, label)", gasoline);
+    report("settings save at exit, every section (201 runs)", save);
     std::printf("\nVK at start \"%s\", after the runs \"%s\"\n", shownBefore.c_str(),
                 page.lblVersatzVK->textUtf8().c_str());
     uselocale(previous);
     freelocale(plain);
+    program.finish(); // saves once more at exit
+    std::remove(trelvino::settings::settingsPath().c_str());
     return shownBefore.empty() ? 1 : 0;
 }
