@@ -10,6 +10,7 @@
 
 #include "numbers/errors.h"
 #include "print/mix_table.h"
+#include "sample_texts.h"
 #include "recording_canvas.h"
 
 namespace trelvino::print {
@@ -36,42 +37,17 @@ std::string drawn(const Text& t) {
 const std::string titleDrawn =
     "text 805,-150 \"Trelvino v1.3.6\" Arial 60 italic 000000 opaque FFFFFF";
 
+// The example mixes with the other panel's texts filled in too: they must
+// not show.
 MixTableTexts methanolTexts(const std::string& nitro, const std::string& additive) {
-    MixTableTexts t;
-    t.title = "Trelvino v1.3.6";
-    t.methanol = true;
-    t.edtMengeGesamtMethanol = "5";
-    t.edtProzentMethanol = "70";
-    t.edtProzentOel = "18";
-    t.edtProzentNitro = nitro;
-    t.edtProzentZusatz = additive;
-    t.edtMengeMethanol = "3,5";
-    t.edtMengeOel = "0,9";
-    t.edtMengeNitro = "0,5";
-    t.edtMengeZusatz = "0,1";
-    t.edtPreisMengeMethanol = "8,75";
-    t.edtPreisMengeOel = "10,80";
-    t.edtPreisMengeNitro = "20,00";
-    t.edtPreisMengeZusatz = "2,00";
-    t.edtZusatz = "Zusatz";
-    t.lblGesamtpreis = "Gesamtpreis: 41,55";
-    // The other panel's texts must not show.
+    MixTableTexts t = test::methanolTexts(nitro, additive);
     t.edtMischung = "50";
     t.edtMengeBenzin = "4,9";
     return t;
 }
 
 MixTableTexts gasolineTexts() {
-    MixTableTexts t;
-    t.title = "Trelvino v1.3.6";
-    t.methanol = false;
-    t.edtMengeGesamtBenzin = "5";
-    t.edtMischung = "50";
-    t.edtMengeBenzin = "4,9";
-    t.edtMengeOelBenzin = "0,1";
-    t.edtPreisBenzin = "7,35";
-    t.edtPreisOelBenzin = "1,00";
-    t.lblGesamtpreis = "Gesamtpreis: 8,35";
+    MixTableTexts t = test::gasolineTexts();
     // Not numbers, but the gasoline mix never reads them.
     t.edtProzentNitro = "kaputt";
     t.edtProzentZusatz = "";

@@ -16,6 +16,7 @@
 #include "numbers/errors.h"
 #include "page_check.h"
 #include "print/mix_table_printer.h"
+#include "sample_texts.h"
 #include "print/printer_error.h"
 
 namespace trelvino::print {
@@ -25,40 +26,12 @@ using test::CheckResult;
 using test::Word;
 
 MixTableTexts methanolFiveRows() {
-    MixTableTexts t;
-    t.title = "Trelvino v1.3.6";
-    t.methanol = true;
-    t.edtMengeGesamtMethanol = "5";
-    t.edtProzentMethanol = "70";
-    t.edtProzentOel = "18";
-    t.edtProzentNitro = "10";
-    t.edtProzentZusatz = "2";
-    t.edtMengeMethanol = "3,5";
-    t.edtMengeOel = "0,9";
-    t.edtMengeNitro = "0,5";
-    t.edtMengeZusatz = "0,1";
-    t.edtPreisMengeMethanol = "8,75";
-    t.edtPreisMengeOel = "10,80";
-    t.edtPreisMengeNitro = "20,00";
-    t.edtPreisMengeZusatz = "2,00";
+    MixTableTexts t = test::methanolTexts("10", "2");
     t.edtZusatz = "Rizinus";
-    t.lblGesamtpreis = "Gesamtpreis: 41,55";
     return t;
 }
 
-MixTableTexts gasoline() {
-    MixTableTexts t;
-    t.title = "Trelvino v1.3.6";
-    t.methanol = false;
-    t.edtMengeGesamtBenzin = "5";
-    t.edtMischung = "50";
-    t.edtMengeBenzin = "4,9";
-    t.edtMengeOelBenzin = "0,1";
-    t.edtPreisBenzin = "7,35";
-    t.edtPreisOelBenzin = "1,00";
-    t.lblGesamtpreis = "Gesamtpreis: 8,35";
-    return t;
-}
+MixTableTexts gasoline() { return test::gasolineTexts(); }
 
 std::string failures(const CheckResult& r) {
     std::string all;
