@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     # build
     build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev
-    libgtest-dev googletest clang
+    libgtest-dev googletest clang clang-14 libclang-rt-14-dev
     # the locale the program is tested under
     locales
     # end-to-end tests: X server, keys, screenshots, accessibility tree

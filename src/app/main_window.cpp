@@ -228,7 +228,7 @@ void TfrmMain::Timer1Timer() {
     platform::setTopmost(this, windows_.frmOptionen->cbOnTop->isChecked());
 }
 
-void TfrmMain::HilfeClick() { windows_.frmHilfe->showPage(PageControl->currentIndex()); }
+void TfrmMain::HilfeClick() { windows_.frmHilfe->showPage(activePageIndex()); }
 
 void TfrmMain::FormMove() {
     if (windows_.frmHilfe) // not yet while the window is being created
