@@ -92,6 +92,8 @@ RadioGroup::RadioGroup(QWidget* parent, const char* name, const QString& caption
                        const QStringList& items)
     : QGroupBox(caption, parent) {
     setObjectName(QString::fromLatin1(name));
+    // Its own caption, not that of a group box around it, names the group.
+    setAccessibleName(caption);
     for (const QString& text : items) {
         auto* button = new QRadioButton(text, this);
         items_.push_back(button);

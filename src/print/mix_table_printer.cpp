@@ -56,6 +56,11 @@ void printMixTable(const MixTableTexts& texts, char separator, PrintReport* repo
     if (info.isNull())
         throw PrinterError(noDefaultPrinterMessage);
     QPrinter printer(info, QPrinter::HighResolution);
+    // The page's origin is the corner of the printer's printable area: its
+    // own smallest margins, not the margins Qt proposes by default.
+    QPageLayout layout = printer.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    printer.setPageLayout(layout);
     printer.setDocName(QString());
     const std::string name = info.printerName().toStdString();
     if (report)

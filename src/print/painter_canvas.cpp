@@ -33,6 +33,9 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, QPointF originPixels, const s
       unitY_(device.logicalDpiY() / tenthsOfMmPerInch) {
     if (!painter_.begin(&device_))
         throw PrinterError(subject_ + " konnte den Ausdruck nicht beginnen");
+    // A default font copies the application's, which the window narrows;
+    // the printed face keeps its own width.
+    font_.setStretch(QFont::Unstretched);
     font_.setKerning(false);
     font_.setHintingPreference(QFont::PreferNoHinting);
     font_.setStyleStrategy(QFont::PreferOutline);

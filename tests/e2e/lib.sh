@@ -61,9 +61,14 @@ e2e_stop_all() {
     e2e_pids=()
 }
 
+# TRELVINO_E2E_KEEP=1 keeps the scratch folder (logs, trees, PDFs).
 e2e_cleanup() {
     e2e_stop_all
-    [[ -n "$e2e_tmp" && -d "$e2e_tmp" ]] && rm -rf "$e2e_tmp"
+    if [[ ${TRELVINO_E2E_KEEP:-0} == 1 && -n "$e2e_tmp" ]]; then
+        e2e_log "kept $e2e_tmp"
+    elif [[ -n "$e2e_tmp" && -d "$e2e_tmp" ]]; then
+        rm -rf "$e2e_tmp"
+    fi
     e2e_tmp=""
 }
 
@@ -196,10 +201,44 @@ e2e_finish() {
     ((e2e_failed == 0 && e2e_passed > 0))
 }
 
-# The accessibility tree of the program (see a11y_dump.py) into a file.
+# Ends the test early when what the rest needs could not be set up: counts
+# a failure, prints the summary and exits (the cleanup stops the rest).
+e2e_abort() {
+    e2e_log "FAIL $*"
+    e2e_failed=$((e2e_failed + 1))
+    e2e_finish
+    exit 1
+}
+
+# The accessibility tree of the program (see a11y_dump.py) into a file:
+# through the running reader when e2e_start_reader started one, else by a
+# reader of its own.
 e2e_a11y_dump() {
+    if [[ -n "${e2e_reader_pid:-}" ]]; then
+        local answer=""
+        # Writing to a reader that has ended would end this script.
+        e2e_alive "$e2e_reader_pid" || {
+            e2e_log "the accessibility reader has ended:"; cat "$e2e_tmp/a11y.err" >&2; return 1; }
+        echo "dump $2" >&"$e2e_reader_in"
+        IFS= read -r -t 15 answer <&"$e2e_reader_out"
+        [[ "$answer" == ok ]] && return 0
+        e2e_log "accessibility tree unavailable: ${answer:-no answer in 15 s}"
+        return 1
+    fi
     /usr/bin/python3 "$e2e_dir/a11y_dump.py" "$1" 5 >"$2" 2>"$e2e_tmp/a11y.err" || {
         e2e_log "accessibility tree unavailable:"; cat "$e2e_tmp/a11y.err" >&2; return 1; }
+}
+
+# Starts one reader of the accessibility tree that answers every later
+# e2e_a11y_dump: a new reader for each dump would spend most of its time
+# starting up.
+e2e_start_reader() {
+    coproc e2e_reader { exec /usr/bin/python3 "$e2e_dir/a11y_dump.py" --serve "$1" 10 \
+        2>>"$e2e_tmp/a11y.err"; }
+    # The coprocess's descriptors vanish with it; keep copies.
+    exec {e2e_reader_in}>&"${e2e_reader[1]}" {e2e_reader_out}<&"${e2e_reader[0]}"
+    e2e_reader_pid=$e2e_reader_PID
+    e2e_pids+=("$e2e_reader_pid")
 }
 
 # From a tree dump: the shown text of the label that follows the label
@@ -212,7 +251,39 @@ e2e_label_after() {
 
 # From a tree dump: the text of the edit field with the given description.
 e2e_field_text() {
-    awk -F'\t' -v description="$1" '$2 == "text" && $4 == description { print $5; exit }' "$2"
+    awk -F'\t' -v description="$1" '$2 == "text" && $4 == description { print $6; exit }' "$2"
+}
+
+# From a tree dump: the text of the shown edit field with the given name.
+e2e_field() {
+    awk -F'\t' -v name="$1" '
+        $2 == "text" && $3 == name && $5 ~ /(^|,)showing(,|$)/ { print $6; exit }' "$2"
+}
+
+# From a tree dump: the shown text (the name) of the label with the given
+# description.
+e2e_result() {
+    awk -F'\t' -v description="$1" '$2 == "label" && $4 == description { print $3; exit }' "$2"
+}
+
+# From a tree dump: "role<TAB>name" of the control holding the keyboard
+# focus (the current page tab always reports the focus too).
+e2e_focused() {
+    awk -F'\t' '$5 ~ /(^|,)focused(,|$)/ && $2 != "page tab" { print $2 "\t" $3; exit }' "$1"
+}
+
+# From a tree dump: the states of the first object with the given role and
+# name within the object named GROUP (anywhere when GROUP is empty).
+e2e_states() {
+    awk -F'\t' -v role="$1" -v name="$2" -v group="$3" '
+        inside && $1 <= depth { inside = 0 }
+        group != "" && !inside && $3 == group { inside = 1; depth = $1; next }
+        (group == "" || inside) && $2 == role && $3 == name { print $5; exit }' "$4"
+}
+
+# Whether a comma-separated state list holds a state.
+e2e_has_state() {
+    [[ ",$2," == *",$1,"* ]]
 }
 
 # Polls until a command prints the expected text (up to 3 s); prints what
@@ -232,4 +303,100 @@ e2e_equal() {
     [[ "$1" == "$2" ]] && return 0
     e2e_log "  expected \"$1\", got \"$2\""
     return 1
+}
+
+# Keyboard work on the program's window: e2e_tree_file must name the file
+# the helpers below dump the accessibility tree into.
+e2e_tree_file=""
+
+e2e_dump() {
+    e2e_a11y_dump trelvino "$e2e_tree_file"
+}
+
+# Presses Tab until the shown object with this role and name holds the
+# keyboard focus (at most 25 presses).
+e2e_tab_to() {
+    local role=$1 name=$2 i
+    for ((i = 0; i <= 25; i++)); do
+        e2e_dump || return 1
+        [[ "$(e2e_focused "$e2e_tree_file")" == "$role"$'\t'"$name" ]] && return 0
+        xdotool key Tab
+    done
+    e2e_log "  no $role \"$name\" reached by Tab; focus on: $(e2e_focused "$e2e_tree_file")"
+    return 1
+}
+
+# Tabs to an edit field, replaces its text by typing and leaves it with the
+# given key (Return, which the program's fields take as "next field", when
+# none is given): e2e_type NAME TEXT [KEY]. The text is selected with
+# Shift+Home: the number fields swallow control characters such as Ctrl+A.
+e2e_type() {
+    e2e_tab_to text "$1" || return 1
+    xdotool key End shift+Home BackSpace
+    xdotool type --delay 25 -- "$2"
+    xdotool key "${3:-Return}"
+}
+
+# Dumps the tree until the label with the description shows the text (up
+# to 3 s); the tree file then holds that moment for further reading.
+e2e_wait_result() {
+    local description=$1 expected=$2 got="" i
+    for ((i = 0; i < 30; i++)); do
+        e2e_dump || return 1
+        got=$(e2e_result "$description" "$e2e_tree_file")
+        [[ "$got" == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    e2e_log "  \"$description\" shows \"$got\", expected \"$expected\""
+    return 1
+}
+
+# Checks shown field texts against a table of "NAME=TEXT" rows, one check
+# each, read from the last dump.
+e2e_fields_show() {
+    local row
+    for row in "$@"; do
+        e2e_check "field \"${row%%=*}\" shows \"${row#*=}\"" \
+            e2e_equal "${row#*=}" "$(e2e_field "${row%%=*}" "$e2e_tree_file")"
+    done
+}
+
+# The X id of the root window, which takes the focus for a moment after a
+# modal box so that the main window can be focused afresh.
+e2e_root_window() {
+    xwininfo -root | awk '/Window id:/ { print $4; exit }'
+}
+
+# From a tree dump: one line per shown object, "role<TAB>name<TAB>
+# description<TAB>groups", groups being the names of the group boxes (role
+# panel) around it, outermost first, trimmed and joined by "/".
+e2e_index() {
+    awk -F'\t' '
+        function trim(s) { gsub(/^ +| +$/, "", s); return s }
+        {
+            depth = $1 + 0
+            groups = ""
+            for (d = 0; d < depth; d++)
+                if (d in group && group[d] != "")
+                    groups = groups (groups == "" ? "" : "/") group[d]
+            print $2 "\t" $3 "\t" $4 "\t" groups
+            group[depth] = ($2 == "panel") ? trim($3) : ""
+            for (d in group) if (d + 0 > depth) delete group[d]
+        }' "$1"
+}
+
+# Checks a table of controls against a tree dump, one check a row: each row
+# "role|name|description|groups" must match exactly one shown object (a
+# name of * matches any: a result label is named by the result it shows).
+e2e_controls_present() {
+    local tree=$1 row index count role name description groups; shift
+    index=$(e2e_index "$tree")
+    for row in "$@"; do
+        IFS='|' read -r role name description groups <<<"$row"
+        count=$(awk -F'\t' -v role="$role" -v name="$name" -v description="$description" \
+            -v groups="$groups" '$1 == role && (name == "*" || $2 == name) &&
+                $3 == description && $4 == groups { n++ } END { print n + 0 }' <<<"$index")
+        e2e_check "a $role \"$name\" (\"$description\"${groups:+ in $groups}) is shown" \
+            e2e_equal 1 "$count"
+    done
 }

@@ -17,11 +17,11 @@ width_field="Breite des Rumpfs bzw. des Motordoms in mm"
 tree=""
 
 e2e_init smoke
-e2e_start_xvfb || exit 1
-e2e_start_buses || exit 1
+e2e_start_xvfb || e2e_abort "no X server"
+e2e_start_buses || e2e_abort "no accessibility bus"
 program=$(e2e_scratch_copy "$binary")
 e2e_check "the main window appears" e2e_start_app "$program" "$title"
-[[ -n "$e2e_wid" ]] || { e2e_finish; exit 1; }
+[[ -n "$e2e_wid" ]] || e2e_abort "no main window"
 tree="$e2e_tmp/tree.txt"
 
 # A result label's text from a fresh tree; the other checks of the same

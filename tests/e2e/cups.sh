@@ -1,0 +1,177 @@
+# shellcheck shell=bash
+# A private CUPS server for the printing tests, sourced after lib.sh and
+# started after e2e_init: its own configuration, spool and socket inside the
+# scratch folder (a system CUPS, if any, is neither used nor changed), a
+# cups-pdf queue as the default printer, and the PDFs it writes collected
+# one job at a time. The server is stopped by lib.sh's cleanup.
+#
+# cups-pdf reads its configuration from /etc/cups only and writes root's jobs
+# into the folder that names (Debian: root's ~/PDF); each PDF this run makes
+# there is moved into the scratch folder as soon as its job has completed.
+
+cups_dir=""
+cups_pdf_dir=""
+# The client tools answer in the user's language; the checks read English.
+cups_c() { LC_ALL=C "$@"; }
+cups_ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+
+# Whether this machine has what the printing tests need.
+cups_available() {
+    local tool
+    for tool in /usr/sbin/cupsd lpadmin lpstat lpoptions pdftotext pdftoppm; do
+        command -v "$tool" >/dev/null || { e2e_log "missing $tool"; return 1; }
+    done
+    [[ -e /usr/lib/cups/backend/cups-pdf ]] || { e2e_log "missing cups-pdf"; return 1; }
+    [[ $(id -u) == 0 ]] || { e2e_log "cupsd and cups-pdf need root"; return 1; }
+}
+
+# Where cups-pdf puts root's PDFs, from its configuration's Out line.
+cups_find_pdf_dir() {
+    local pattern root_home
+    pattern=$(sed -n 's/^Out[[:space:]]\{1,\}//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n1)
+    root_home=$(getent passwd root | cut -d: -f6)
+    cups_pdf_dir=${pattern:-/var/spool/cups-pdf/\$\{USER\}}
+    cups_pdf_dir=${cups_pdf_dir//\$\{HOME\}/$root_home}
+    cups_pdf_dir=${cups_pdf_dir//\$\{USER\}/root}
+}
+
+# Starts cupsd and points every CUPS client of this script (the program
+# included) at it; returns once it answers.
+cups_start() {
+    local i
+    cups_dir="$e2e_tmp/cups"
+    # The filters run as the lp user and must reach the spool.
+    chmod 755 "$e2e_tmp"
+    mkdir -p "$cups_dir"/{etc/ppd,spool/tmp,state,cache,log}
+    cat >"$cups_dir/etc/cupsd.conf" <<EOF
+Listen $cups_dir/cups.sock
+LogLevel info
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+    cat >"$cups_dir/etc/cups-files.conf" <<EOF
+ServerRoot $cups_dir/etc
+RequestRoot $cups_dir/spool
+TempDir $cups_dir/spool/tmp
+StateDir $cups_dir/state
+CacheDir $cups_dir/cache
+AccessLog $cups_dir/log/access_log
+ErrorLog $cups_dir/log/error_log
+PageLog $cups_dir/log/page_log
+SystemGroup root lpadmin
+EOF
+    export CUPS_SERVER="$cups_dir/cups.sock"
+    e2e_spawn /usr/sbin/cupsd -f -c "$cups_dir/etc/cupsd.conf" \
+        -s "$cups_dir/etc/cups-files.conf" >"$cups_dir/log/cupsd.out" 2>&1
+    cups_pid=${e2e_pids[-1]}
+    cups_find_pdf_dir
+    for ((i = 0; i < 100; i++)); do
+        cups_c lpstat -r 2>/dev/null | grep -q "is running" && return 0
+        sleep 0.05
+    done
+    e2e_log "cupsd did not start:"; cat "$cups_dir/log/cupsd.out" >&2
+    return 1
+}
+
+# Stops the server early (for the "no server" case); the cleanup then
+# finds it gone.
+cups_stop() {
+    e2e_stop "$cups_pid"
+}
+
+# Adds a cups-pdf queue. The pdftocairo renderer keeps the PDF's text
+# readable and in place; the default renderer garbles it.
+cups_add_queue() {
+    cups_c lpadmin -p "$1" -v cups-pdf:/ -E -m "$cups_ppd" 2>/dev/null &&
+        cups_c lpadmin -p "$1" -o pdftops-renderer-default=pdftocairo
+}
+
+# A cups-pdf queue named PDF as the server's default printer.
+cups_default_pdf_queue() {
+    cups_add_queue PDF && cups_c lpadmin -d PDF && cups_c lpoptions -d PDF >/dev/null
+}
+
+cups_default_is() {
+    e2e_equal "system default destination: $1" "$(cups_c lpstat -d 2>/dev/null)"
+}
+
+# A queue exists, but none is the default.
+cups_no_default() {
+    cups_c lpadmin -x PDF 2>/dev/null
+    rm -f "$HOME/.cups/lpoptions"
+    cups_add_queue Entwurf
+}
+
+# The page size and the printable area's top-left corner in millimetres
+# as the queue's PPD states them: "WIDTH HEIGHT LEFT TOP".
+cups_paper() {
+    local ppd="$cups_dir/etc/ppd/$1.ppd" size
+    size=$(sed -n 's/^\*DefaultPageSize: *//p' "$ppd")
+    LC_ALL=C awk -v size="$size" '
+        $1 == "*PaperDimension" && $2 ~ "^" size "[/:]" { gsub(/"/, ""); w = $3; h = $4 }
+        $1 == "*ImageableArea" && $2 ~ "^" size "[/:]" { gsub(/"/, ""); l = $3; t = $6 }
+        END { printf "%.4f %.4f %.4f %.4f\n", w * 25.4 / 72, h * 25.4 / 72,
+                                            l * 25.4 / 72, (h - t) * 25.4 / 72 }' "$ppd"
+}
+
+cups_completed_jobs() {
+    cups_c lpstat -W completed -o 2>/dev/null | wc -l
+}
+
+cups_pending_jobs() {
+    cups_c lpstat -o 2>/dev/null | wc -l
+}
+
+# Call before anything prints: remembers the completed jobs and the time.
+cups_mark() {
+    cups_done_before=$(cups_completed_jobs)
+    touch "$cups_dir/marker"
+    sleep 0.02
+}
+
+# Waits (up to 15 s) until one more job than at cups_mark has completed and
+# none is pending, then moves the PDF written since the mark to $1.
+cups_collect_pdf() {
+    local target=$1 newest="" i
+    for ((i = 0; i < 150; i++)); do
+        (($(cups_completed_jobs) > cups_done_before && $(cups_pending_jobs) == 0)) && break
+        sleep 0.1
+    done
+    for ((i = 0; i < 30; i++)); do
+        newest=$(find "$cups_pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$cups_dir/marker" \
+            -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -n1 | cut -d' ' -f2-)
+        [[ -n "$newest" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$newest" ]] || { e2e_log "  no PDF from cups-pdf in $cups_pdf_dir"; return 1; }
+    mv "$newest" "$target"
+}
+
+# Whether no job was taken and no PDF written since cups_mark (after a
+# grace period in which a job would have arrived).
+cups_nothing_printed() {
+    sleep 1
+    local done_now pending pdfs
+    done_now=$(cups_completed_jobs)
+    pending=$(cups_pending_jobs)
+    pdfs=$(find "$cups_pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$cups_dir/marker" 2>/dev/null)
+    [[ $done_now == "$cups_done_before" && $pending == 0 && -z "$pdfs" ]] || {
+        e2e_log "  jobs completed $cups_done_before -> $done_now, pending $pending, PDFs: $pdfs"
+        return 1
+    }
+}
+
+# "no system default destination" or "system default destination: NAME".
+cups_default() {
+    cups_c lpstat -d 2>&1
+}

@@ -1,0 +1,302 @@
+#!/usr/bin/env bash
+# The real program prints its mix table through a private CUPS server to a
+# cups-pdf default printer. It runs from a scratch folder on a private X
+# server; a methanol mix and then a gasoline mix are typed with real keys,
+# each printed with Ctrl+P. Every PDF is checked against the page layout
+# from the PDF alone (page_check.py layout: texts at their anchors, x within
+# 0.3 mm, y within 1 mm, nothing else on the page, grid lines, pen widths
+# and fills), and against the page the test tool print_demo prints through
+# the same back end and queue for the texts the accessibility tree showed
+# (page_check.py same: the same words in the same boxes, the same picture).
+# The page origin must be the printable area's corner the queue's PPD
+# states. Last, with no default printer, Ctrl+P shows the error box, which
+# Return closes; nothing is queued and the program carries on.
+#
+#   tests/e2e/print_program.sh PATH-TO-trelvino BUILD_DIR
+#
+# Runs as root (cupsd, cups-pdf). Prints "N passed, N failed" and exits
+# non-zero on any failure; pictures of the pages go to tests/e2e/out/.
+set -uo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source=tests/e2e/cups.sh
+source "$(dirname "$0")/cups.sh"
+
+binary=${1:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
+build=${2:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
+demo=$build/tests/print/print_demo
+title="Trelvino v1.3.6"
+total_description="Gesamtpreis der berechneten Mischung"
+error_text="Zur Zeit ist kein Standard-Drucker gewählt."
+
+e2e_init print_program
+[[ -x "$demo" ]] || e2e_abort "$demo is not built"
+cups_available || e2e_abort "cannot print here"
+cups_start || e2e_abort "cupsd does not start"
+cups_default_pdf_queue
+e2e_check "the PDF queue is the default" cups_default_is PDF
+read -r _ _ origin_x origin_y < <(cups_paper PDF)
+e2e_log "the queue's printable area starts at $origin_x,$origin_y mm"
+
+e2e_start_xvfb || e2e_abort "no X server"
+e2e_start_buses || e2e_abort "no accessibility bus"
+e2e_tree_file="$e2e_tmp/tree.txt"
+program=$(e2e_scratch_copy "$binary")
+e2e_check "the main window appears" e2e_start_app "$program" "$title"
+[[ -n "$e2e_wid" ]] || e2e_abort "no main window"
+e2e_start_reader trelvino
+e2e_check "the window takes the keyboard focus" e2e_focus "$e2e_wid"
+xdotool key ctrl+Tab
+
+# Which field of the window fills which text of the printout: the
+# accessible name of the shown field (or, for the total, the label's
+# description) and print_demo's name for the text.
+methanol_sources=("Gesamtmenge=edtMengeGesamtMethanol" "Methanol Anteil %=edtProzentMethanol"
+    "Öl Anteil %=edtProzentOel" "Nitromethan Anteil %=edtProzentNitro"
+    "Zusatz Anteil %=edtProzentZusatz" "Methanol Menge=edtMengeMethanol"
+    "Öl Menge=edtMengeOel" "Nitromethan Menge=edtMengeNitro" "Zusatz Menge=edtMengeZusatz"
+    "Methanol Preis=edtPreisMengeMethanol" "Öl Preis=edtPreisMengeOel"
+    "Nitromethan Preis=edtPreisMengeNitro" "Zusatz Preis=edtPreisMengeZusatz"
+    "Zusatz Bezeichnung=edtZusatz")
+gasoline_sources=("Gesamtmenge=edtMengeGesamtBenzin" "Mischung: 1 zu=edtMischung"
+    "Benzin Menge=edtMengeBenzin" "Öl Menge=edtMengeOelBenzin" "Benzin Preis=edtPreisBenzin"
+    "Öl Preis=edtPreisOelBenzin")
+declare -A shown
+
+# Reads the texts the window shows (last dump) into `shown`, keyed by
+# print_demo's names.
+read_shown() {
+    local row
+    shown=()
+    for row in "$@"; do
+        shown[${row#*=}]=$(e2e_field "${row%%=*}" "$e2e_tree_file")
+    done
+    shown[lblGesamtpreis]=$(e2e_result "$total_description" "$e2e_tree_file")
+}
+
+# Where the layout puts each text, "anchor x y text", for the methanol
+# variant with the optional rows given (nitro, additive, both or none).
+methanol_layout() {
+    local total=${shown[lblGesamtpreis]} additive_y=-600 row
+    cat <<EOF
+left 550 -420 Gesamtmenge
+left 550 -480 Methanol
+left 550 -540 Öl
+centre 945 -360 Anteil
+centre 1175 -360 Menge
+centre 1405 -360 Preis
+right 990 -480 ${shown[edtProzentMethanol]} %
+right 990 -540 ${shown[edtProzentOel]} %
+right 1240 -420 ${shown[edtMengeGesamtMethanol]} Liter
+right 1240 -480 ${shown[edtMengeMethanol]} Liter
+right 1240 -540 ${shown[edtMengeOel]} Liter
+right 1450 -420 ${total/#Gesamtpreis: /}
+right 1450 -480 ${shown[edtPreisMengeMethanol]}
+right 1450 -540 ${shown[edtPreisMengeOel]}
+EOF
+    for row in "$@"; do
+        case $row in
+        nitro)
+            additive_y=-660
+            printf '%s\n' "left 550 -600 Nitromethan" \
+                "right 990 -600 ${shown[edtProzentNitro]} %" \
+                "right 1240 -600 ${shown[edtMengeNitro]} Liter" \
+                "right 1450 -600 ${shown[edtPreisMengeNitro]}" ;;
+        additive)
+            printf '%s\n' "left 550 $additive_y ${shown[edtZusatz]}" \
+                "right 990 $additive_y ${shown[edtProzentZusatz]} %" \
+                "right 1240 $additive_y ${shown[edtMengeZusatz]} Liter" \
+                "right 1450 $additive_y ${shown[edtPreisMengeZusatz]}" ;;
+        esac
+    done
+}
+
+gasoline_layout() {
+    local total=${shown[lblGesamtpreis]}
+    cat <<EOF
+left 550 -420 Gesamtmenge
+left 550 -480 Benzin
+left 550 -540 Öl
+centre 945 -360 Teile
+centre 1175 -360 Menge
+centre 1405 -360 Preis
+centre 945 -480 ${shown[edtMischung]}
+centre 945 -540 1
+right 1240 -420 ${shown[edtMengeGesamtBenzin]} Liter
+right 1240 -480 ${shown[edtMengeBenzin]} Liter
+right 1240 -540 ${shown[edtMengeOelBenzin]} Liter
+right 1450 -420 ${total/#Gesamtpreis: /}
+right 1450 -480 ${shown[edtPreisBenzin]}
+right 1450 -540 ${shown[edtPreisOelBenzin]}
+EOF
+}
+
+# The same texts printed by print_demo, which draws through the program's
+# printer back end without a window, through the same queue and on the
+# same display (the text widths come from the platform's font engine):
+# NAME.demo.pdf, and NAME.report with the page origin the back end chose.
+# It runs in the C locale: it writes the report's numbers with the
+# process's decimal point.
+demo_print() {
+    local name=$1; shift
+    local args=("$@") field
+    for field in "${!shown[@]}"; do args+=("$field=${shown[$field]}"); done
+    cups_mark
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$demo" --report "$e2e_tmp/$name.report" "${args[@]}" \
+        2>"$e2e_tmp/$name.demo.err" || { cat "$e2e_tmp/$name.demo.err" >&2; return 1; }
+    cups_collect_pdf "$e2e_tmp/$name.demo.pdf"
+}
+
+# page_check.py, its output kept in NAME.MODE and shown on a failure.
+page_check() {
+    local name=$1 mode=$2; shift 2
+    /usr/bin/python3 "$e2e_dir/page_check.py" "$mode" "$@" >"$e2e_tmp/$name.$mode" || {
+        grep -v '^PASS' "$e2e_tmp/$name.$mode" | sed 's/^/    /' >&2; return 1; }
+}
+
+# The PDF against the layout, from the page origin the back end reported:
+# layout_check NAME ROWS < "anchor x y text" lines (the title added here).
+layout_check() {
+    local name=$1 rows=$2 x y
+    read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$name.report")
+    { echo "centre 1030 -150 $title"; cat; } >"$e2e_tmp/$name.expected"
+    page_check "$name" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" <"$e2e_tmp/$name.expected" ||
+        return 1
+    e2e_log "  $(grep '^largest' "$e2e_tmp/$name.layout")"
+    cp "$e2e_tmp/$name.layout" "$e2e_out/print_program-$name.layout.txt"
+}
+
+# The page origin is the corner of the printable area the queue's PPD
+# states.
+origin_is_printable_area() {
+    local x y
+    read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$1.report")
+    LC_ALL=C awk -v x="$x" -v y="$y" -v px="$origin_x" -v py="$origin_y" 'BEGIN {
+        exit !((x - px) ^ 2 + (y - py) ^ 2 < 0.0001) }' || {
+        e2e_log "  page origin at $x,$y mm, printable area from $origin_x,$origin_y mm"
+        return 1; }
+}
+
+# Ctrl+P, then the checks of the page: print_case NAME ROWS LAYOUT-FUNCTION
+# [ARGS...] (ARGS go to the layout function).
+print_case() {
+    local name=$1 rows=$2 layout=$3; shift 3
+    local demo_args=()
+    [[ $layout == gasoline_layout ]] && demo_args=(--benzin)
+    cups_mark
+    xdotool key ctrl+p
+    e2e_check "$name: Ctrl+P prints a PDF" cups_collect_pdf "$e2e_tmp/$name.pdf" || return
+    pdftoppm -r 100 -png -singlefile "$e2e_tmp/$name.pdf" "$e2e_out/print_program-$name"
+    e2e_check "$name: print_demo prints the shown texts" \
+        demo_print "$name" "${demo_args[@]}" || return
+    e2e_check "$name: texts, lines and fills where the layout puts them" \
+        layout_check "$name" "$rows" < <("$layout" "$@")
+    e2e_check "$name: the same page as print_demo's for the shown texts" \
+        page_check "$name" same "$e2e_tmp/$name.pdf" "$e2e_tmp/$name.demo.pdf"
+    e2e_check "$name: the page origin is the printable area's corner" \
+        origin_is_printable_area "$name"
+}
+
+# --- methanol: five rows, then without nitromethane, then without additive
+e2e_check "Sprit mixen: Tab reaches the total" e2e_tab_to text "Gesamtmenge"
+for row in "Gesamtmenge=5" "Methanol Preis/Liter=2,50" "Öl Anteil %=18" "Öl Preis/Liter=12" \
+    "Nitromethan Anteil %=10" "Nitromethan Preis/Liter=40" "Zusatz Bezeichnung=Rizinus" \
+    "Zusatz Anteil %=2" "Zusatz Preis/Liter=20"; do
+    e2e_check "type ${row#*=} into \"${row%%=*}\"" e2e_type "${row%%=*}" "${row#*=}"
+done
+e2e_check "the methanol mix is computed" \
+    e2e_wait_result "$total_description" "Gesamtpreis: 41,55"
+e2e_fields_show "Methanol Anteil %=70" "Methanol Menge=3,5" "Öl Menge=0,9" \
+    "Nitromethan Menge=0,5" "Zusatz Menge=0,1" "Methanol Preis=8,75" "Öl Preis=10,80" \
+    "Nitromethan Preis=20,00" "Zusatz Preis=2,00" "Methanol Preis/Liter=2,50" \
+    "Öl Preis/Liter=12,00" "Nitromethan Preis/Liter=40,00" "Zusatz Preis/Liter=20,00"
+read_shown "${methanol_sources[@]}"
+print_case methanol_five_rows 5 methanol_layout nitro additive
+
+e2e_check "type 0 into \"Nitromethan Anteil %\"" e2e_type "Nitromethan Anteil %" 0
+e2e_check "the mix without nitromethane is computed" \
+    e2e_wait_result "$total_description" "Gesamtpreis: 22,80"
+read_shown "${methanol_sources[@]}"
+print_case methanol_four_rows 4 methanol_layout additive
+
+e2e_check "type 0 into \"Zusatz Anteil %\"" e2e_type "Zusatz Anteil %" 0
+e2e_check "the mix without additive is computed" \
+    e2e_wait_result "$total_description" "Gesamtpreis: 21,05"
+read_shown "${methanol_sources[@]}"
+print_case methanol_three_rows 3 methanol_layout
+
+# --- gasoline: the kind's radio buttons end the tab order; an arrow key
+# moves the check from Methanol to Benzin.
+e2e_check "Tab reaches the Methanol button" e2e_tab_to "radio button" Methanol
+xdotool key Right
+benzin_checked() {
+    e2e_dump && e2e_has_state checked "$(e2e_states "radio button" Benzin "" "$e2e_tree_file")"
+}
+e2e_check "the arrow key checks Benzin" benzin_checked
+for row in "Benzin Preis/Liter=1,5" "Öl Preis/Liter=10"; do
+    e2e_check "type ${row#*=} into \"${row%%=*}\"" e2e_type "${row%%=*}" "${row#*=}"
+done
+e2e_check "the gasoline mix is computed" \
+    e2e_wait_result "$total_description" "Gesamtpreis: 8,35"
+e2e_fields_show "Gesamtmenge=5" "Mischung: 1 zu=50" "Benzin Menge=4,9" "Öl Menge=0,1" \
+    "Benzin Preis=7,35" "Öl Preis=1,00" "Benzin Preis/Liter=1,50" "Öl Preis/Liter=10,00"
+read_shown "${gasoline_sources[@]}"
+print_case gasoline 3 gasoline_layout
+
+# --- no default printer: the error box, closed with Return
+cups_no_default
+e2e_check "no default printer is chosen" e2e_equal "no system default destination" \
+    "$(cups_default)"
+box_wid=""
+find_box() {
+    local wid i
+    for ((i = 0; i < 50; i++)); do
+        for wid in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            [[ $wid != "$e2e_wid" ]] && { box_wid=$wid; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+box_says() {
+    local got i
+    for ((i = 0; i < 30; i++)); do
+        e2e_dump && got=$(awk -F'\t' -v text="$error_text" \
+            '$2 == "label" && $3 == text && $5 ~ /showing/ { print $3 }' "$e2e_tree_file")
+        [[ -n $got ]] && return 0
+        sleep 0.1
+    done
+    e2e_log "  no label \"$error_text\" in the tree"
+    return 1
+}
+box_gone() {
+    local i
+    for ((i = 0; i < 30; i++)); do
+        [[ -z $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
+            grep -vx "$e2e_wid") ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+cups_mark
+xdotool key ctrl+p
+e2e_check "no printer: a second window titled \"$title\" opens" find_box
+e2e_check "no printer: the box says \"$error_text\"" box_says
+[[ -n $box_wid ]] && e2e_screenshot "$box_wid" print_program-no-printer >/dev/null
+if [[ -n $box_wid ]]; then
+    e2e_focus "$box_wid"
+    xdotool key Return
+fi
+e2e_check "no printer: Return closes the box" box_gone
+e2e_check "no printer: nothing is queued or printed" cups_nothing_printed
+e2e_check "no printer: the program still runs" e2e_alive "$e2e_app_pid"
+
+# With a default printer again, the next Ctrl+P prints normally.
+e2e_focus "$(e2e_root_window)"
+e2e_focus "$e2e_wid"
+cups_default_pdf_queue
+cups_mark
+xdotool key ctrl+p
+e2e_check "printer back: Ctrl+P prints again" cups_collect_pdf "$e2e_tmp/again.pdf"
+
+e2e_finish
