@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "numbers/c_locale.h"
 
@@ -49,13 +50,29 @@ bool incrementDigits(std::string& digits) {
     return false;
 }
 
+// The x87 takes an exponent field of 0 with the integer bit set (a
+// pseudo-denormal, which it never produces itself) as the normal number
+// with exponent field 1 and the same significand, but printf misreads it:
+// give such a magnitude that normal encoding.
+Extended withNormalEncoding(Extended magnitude) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &magnitude, sizeof bytes);
+    const bool exponentZero = bytes[8] == 0 && (bytes[9] & 0x7F) == 0;
+    if (exponentZero && (bytes[7] & 0x80) != 0) {
+        bytes[8] = 1;
+        std::memcpy(&magnitude, bytes, sizeof bytes);
+    }
+    return magnitude;
+}
+
 } // namespace
 
 DecimalDigits expandDecimal(Extended value, int maxDigits, std::optional<int> maxDecimals) {
-    if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) {
+    const Extended magnitude = withNormalEncoding(std::fabs(value));
+    if (magnitude == 0 || std::fpclassify(magnitude) == FP_SUBNORMAL) {
         return {};
     }
-    DecimalDigits result = exactExpansion(std::fabs(value));
+    DecimalDigits result = exactExpansion(magnitude);
     result.negative = std::signbit(value);
 
     int keep = maxDigits;

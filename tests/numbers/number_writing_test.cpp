@@ -2,6 +2,8 @@
 // 18-digit expansion, and values without digits.
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -16,6 +18,17 @@ namespace trelvino::numbers {
 namespace {
 
 using trelvino::testing::localized;
+
+// An extended value from its x87 encoding: sign and exponent field, and the
+// 64-bit significand with its explicit integer bit.
+long double x87(std::uint16_t signAndExponent, std::uint64_t significand) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
 
 struct PatternCase {
     const char* name;
@@ -54,6 +67,7 @@ const PatternCase kPatternCases[] = {
     {"infinity", std::numeric_limits<long double>::infinity(), "INF", "INF", "INF"},
     {"minus infinity", -std::numeric_limits<long double>::infinity(), "-INF", "-INF", "-INF"},
     {"not a number", std::numeric_limits<long double>::quiet_NaN(), "NAN", "NAN", "NAN"},
+    {"unnormal, an invalid operand", x87(0x3FFF, 0x4000000000000000), "NAN", "NAN", "NAN"},
 };
 
 class PatternFormatting : public ::testing::TestWithParam<char> {};
@@ -104,6 +118,10 @@ const GeneralCase kGeneralCases[] = {
     {"denormal", 0x1p-16400L, "0"},
     {"infinity", std::numeric_limits<long double>::infinity(), "INF"},
     {"not a number", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    {"pseudo-denormal is the normal number it stands for", x87(0x8000, 0x8000000000000005),
+     "-3,36210314311209E-4932"},
+    {"unnormal, an invalid operand", x87(0x3FFF, 0x4000000000000000), "NAN"},
+    {"pseudo-infinity, an invalid operand", x87(0x7FFF, 0), "NAN"},
 };
 
 class GeneralForm : public ::testing::TestWithParam<char> {};

@@ -1,0 +1,170 @@
+// Fuzz target: the settings file reader and writer. The input up to the
+// first four NUL bytes is a file's bytes (the whole input when there are
+// none); it parses and an unchanged document gives its bytes back. Then
+// keys are set, their names drawn from the file's own sections and keys or
+// made up, their values from the input (the rest after the NULs, or the
+// whole input): every value set reads back from the reparsed bytes as
+// stored (line breaks and NULs as blanks, non-UTF-8 as Windows-1252), and
+// every other key keeps its value.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "fuzz_check.h"
+#include "settings/ini_document.h"
+#include "settings/ini_text.h"
+
+namespace trelvino::fuzz {
+namespace {
+
+using settings::IniDocument;
+
+constexpr std::string_view kSetsMarker{"\0\0\0\0", 4};
+constexpr std::size_t kMaxNames = 24; // of each kind, to keep the checks quick
+constexpr int kMaxSets = 8;
+
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+void addName(std::vector<std::string>& names, std::string_view name) {
+    if (!name.empty() && names.size() < kMaxNames) {
+        names.emplace_back(name);
+    }
+}
+
+// Names to look at: what looks like a section or key name in the file,
+// plus a few made up. Only a choice of names to ask for; a wrong guess
+// just reads as missing before and after.
+struct Names {
+    std::vector<std::string> sections{"Main", "main"};
+    std::vector<std::string> keys{"Key", "KEY"};
+};
+
+Names namesIn(std::string_view bytes) {
+    Names names;
+    while (!bytes.empty()) {
+        const std::size_t stop = bytes.find_first_of("\r\n");
+        const std::string text = settings::decodeText(bytes.substr(0, stop));
+        bytes.remove_prefix(stop == std::string_view::npos ? bytes.size() : stop + 1);
+        const std::string_view trimmed = settings::trimBlanks(text);
+        if (trimmed.starts_with('[') && trimmed.find(']') != std::string_view::npos) {
+            addName(names.sections, settings::trimBlanks(trimmed.substr(1, trimmed.find(']') - 1)));
+        } else if (const std::size_t equals = trimmed.find('='); equals != std::string_view::npos) {
+            addName(names.keys, settings::trimBlanks(trimmed.substr(0, equals)));
+        }
+    }
+    return names;
+}
+
+// What a value reads back as once stored: a line break (CR LF as one) and a
+// NUL become a blank; bytes that are not UTF-8 are Windows-1252.
+std::string storedValue(std::string_view value) {
+    const std::string text = settings::decodeText(value);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += (text[i] == '\r' || text[i] == '\n' || text[i] == '\0') ? ' ' : text[i];
+    }
+    return out;
+}
+
+std::string pick(FuzzedDataProvider& input, const std::vector<std::string>& names) {
+    if (input.ConsumeBool()) {
+        return input.ConsumeRandomLengthString(16);
+    }
+    return names[input.ConsumeIntegralInRange<std::size_t>(0, names.size() - 1)];
+}
+
+using Key = std::pair<std::string, std::string>; // folded section and key names
+
+std::string describe(const Key& key, const std::optional<std::string>& value) {
+    return "[" + escaped(key.first) + "] " + escaped(key.second) + " = " +
+           (value ? "\"" + escaped(*value) + "\"" : std::string("(missing)"));
+}
+
+void checkSets(std::string_view file, FuzzedDataProvider& input) {
+    const IniDocument original = IniDocument::parse(file);
+    IniDocument document = original;
+    const Names names = namesIn(file);
+
+    std::map<Key, std::string> written; // the last value set, as it reads back
+    const int sets = input.ConsumeIntegralInRange(0, kMaxSets);
+    for (int i = 0; i < sets; ++i) {
+        const std::string section = pick(input, names.sections);
+        const std::string key = pick(input, names.keys);
+        const std::string value = input.ConsumeRandomLengthString(64);
+        if (!settings::isValidUtf8(section) || !settings::isValidUtf8(key)) {
+            continue; // names are given as UTF-8 text
+        }
+        try {
+            document.set(section, key, value);
+        } catch (const std::invalid_argument&) {
+            continue;
+        }
+        written[{folded(section), folded(key)}] = storedValue(value);
+    }
+
+    const std::string bytes = document.bytes();
+    const IniDocument reparsed = IniDocument::parse(bytes);
+    const auto context = [&] { return "file: " + escaped(file) + "\nafter the sets: " + escaped(bytes); };
+    require(reparsed.bytes() == bytes, "the written bytes parse back to themselves", context);
+    for (const auto& entry : written) {
+        const Key& key = entry.first;
+        const std::optional<std::string> value = entry.second;
+        const std::optional<std::string> read = reparsed.value(key.first, key.second);
+        require(read == value, "a value set reads back as stored", [&] {
+            return context() + "\nset: " + describe(key, value) + "\nread: " + describe(key, read);
+        });
+    }
+    for (const std::string& section : names.sections) {
+        for (const std::string& key : names.keys) {
+            if (written.contains({folded(section), folded(key)})) {
+                continue;
+            }
+            const std::optional<std::string> before = original.value(section, key);
+            const std::optional<std::string> after = reparsed.value(section, key);
+            require(before == after, "a key not set keeps its value", [&] {
+                return context() + "\nbefore: " + describe({section, key}, before) +
+                       "\nafter: " + describe({section, key}, after);
+            });
+        }
+    }
+}
+
+} // namespace
+} // namespace trelvino::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace trelvino::fuzz;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t marker = input.find(kSetsMarker);
+    const std::string_view file = input.substr(0, marker);
+    const std::string_view sets =
+        marker == std::string_view::npos ? input : input.substr(marker + kSetsMarker.size());
+
+    const IniDocument unchanged = IniDocument::parse(file);
+    require(unchanged.bytes() == file, "an unchanged document gives its bytes back", [&] {
+        return "file: " + escaped(file) + "\nbytes: " + escaped(unchanged.bytes());
+    });
+
+    FuzzedDataProvider setsInput(reinterpret_cast<const std::uint8_t*>(sets.data()), sets.size());
+    checkSets(file, setsInput);
+    return 0;
+}
