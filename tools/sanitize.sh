@@ -6,8 +6,7 @@
 # not instrumented, but its allocations are still watched for leaks: on the
 # offscreen platform it leaves none, so no suppressions are needed (set
 # LSAN_OPTIONS=suppressions=FILE if a library ever does). Compiler: gcc, or
-# $CXX. Arguments go to ctest (e.g. -LE 'e2e|session' -j2). The exit status
-# is ctest's.
+# $CXX. Arguments go to ctest (e.g. -j2). The exit status is ctest's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TRELVINO_ASAN_BUILD_DIR:-build-asan}
@@ -34,8 +33,10 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
     -DTRELVINO_GUI=ON -DTRELVINO_TESTS=ON
 cmake --build "$build"
-# The end-to-end scripts are left out unless the arguments choose labels.
-labels=(-LE e2e)
+# Left out unless the arguments choose labels: the end-to-end scripts, and
+# the long session, whose bound on memory growth does not hold under
+# AddressSanitizer (freed memory waits in its quarantine).
+labels=(-LE 'e2e|session')
 for arg in "$@"; do
     case $arg in -L | -LE | --label-regex* | --label-exclude*) labels=() ;; esac
 done
