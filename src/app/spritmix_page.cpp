@@ -60,7 +60,7 @@ struct MethanolRow {
     platform::Edit* price;
 };
 
-struct MethanolRowSpec {
+struct MethanolRowNames {
     const char* shareName;
     const char* priceLiterName;
     const char* quantityName;
@@ -73,26 +73,26 @@ struct MethanolRowSpec {
     const char* priceHint;
 };
 
-MethanolRow placeMethanolRow(QWidget* panel, int y, const MethanolRowSpec& spec,
+MethanolRow placeMethanolRow(QWidget* panel, int y, const MethanolRowNames& names,
                              bool computedShare) {
     MethanolRow row{};
     auto hint = [](const char* text) { return QString::fromUtf8(text); };
     if (computedShare)
-        row.share = computed(panel, spec.shareName, methanolShareX, y, FieldRole::Price,
-                             hint(spec.shareHint), true);
+        row.share = computed(panel, names.shareName, methanolShareX, y, FieldRole::Price,
+                             hint(names.shareHint), true);
     else
-        row.share = placeEdit(panel, spec.shareName, methanolShareX, y, fieldWidth, fieldHeight,
-                              hint(spec.shareHint));
-    placeLabel(panel, spec.percentLabel, QStringLiteral("%"), methanolShareX + fieldWidth + 3,
+        row.share = placeEdit(panel, names.shareName, methanolShareX, y, fieldWidth, fieldHeight,
+                              hint(names.shareHint));
+    placeLabel(panel, names.percentLabel, QStringLiteral("%"), methanolShareX + fieldWidth + 3,
                y + 3);
-    row.priceLiter = placeEdit(panel, spec.priceLiterName, methanolPriceLiterX, y, fieldWidth,
-                               fieldHeight, hint(spec.priceLiterHint));
-    row.quantity = computed(panel, spec.quantityName, methanolQuantityX, y, FieldRole::Quantity,
-                            hint(spec.quantityHint), true);
-    placeLabel(panel, spec.literLabel, QStringLiteral("Liter"),
+    row.priceLiter = placeEdit(panel, names.priceLiterName, methanolPriceLiterX, y, fieldWidth,
+                               fieldHeight, hint(names.priceLiterHint));
+    row.quantity = computed(panel, names.quantityName, methanolQuantityX, y, FieldRole::Quantity,
+                            hint(names.quantityHint), true);
+    placeLabel(panel, names.literLabel, QStringLiteral("Liter"),
                methanolQuantityX + fieldWidth + 3, y + 3);
-    row.price = computed(panel, spec.priceName, methanolPriceX, y, FieldRole::Price,
-                         hint(spec.priceHint), true);
+    row.price = computed(panel, names.priceName, methanolPriceX, y, FieldRole::Price,
+                         hint(names.priceHint), true);
     return row;
 }
 

@@ -102,12 +102,12 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
 
 void TfrmHilfe::addPages() {
     int tool = 0;
-    for (const HelpPage& spec : helpPages) {
+    for (const HelpPage& entry : helpPages) {
         auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(spec.pageName));
-        auto* memo = new HelpMemo(page, spec.takesEnter);
-        memo->setObjectName(QString::fromLatin1(spec.memoName));
-        memo->setAccessibleName(QString::fromUtf8(spec.caption)); // read out by its page
+        page->setObjectName(QString::fromLatin1(entry.pageName));
+        auto* memo = new HelpMemo(page, entry.takesEnter);
+        memo->setObjectName(QString::fromLatin1(entry.memoName));
+        memo->setAccessibleName(QString::fromUtf8(entry.caption)); // read out by its page
         memo->setGeometry(4, 4, 401, 125);
         memo->setPlainText(joinedLines(helpTextLines(tool++)));
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -115,16 +115,16 @@ void TfrmHilfe::addPages() {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setTabChangesFocus(true);
-        memo->setReadOnly(spec.readOnly);
-        if (spec.readOnly) // a caret to read along with the keys, no typing
+        memo->setReadOnly(entry.readOnly);
+        if (entry.readOnly) // a caret to read along with the keys, no typing
             memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        memo->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        memo->setFocusPolicy(entry.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         QPalette face = memo->palette();
         face.setColor(QPalette::Base, face.color(QPalette::Window));
         memo->setPalette(face);
-        PageControl->addTab(page, QString::fromUtf8(spec.caption));
-        this->*spec.page = page;
-        this->*spec.memo = memo;
+        PageControl->addTab(page, QString::fromUtf8(entry.caption));
+        this->*entry.page = page;
+        this->*entry.memo = memo;
     }
 }
 
