@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program against a bare Qt 6 Widgets
-# window of the same size, measured in one run on a private X server.
-# Each program is started RUNS times (alternating, after one unmeasured
-# start of each to warm the file cache) under wait_mapped, which reports
-# the times from exec to the window mapped, focused (the program computes
-# its results at that activation) and ready (the activation's work done),
-# and the peak resident memory and processor time. Prints medians as a
-# Markdown table.
+# window of the same size and two desktop calculators from Debian
+# (speedcrunch, Qt 5; galculator, GTK 3), measured in one run on a private
+# X server. Each program is started RUNS times under wait_mapped, in turns
+# (a burst of load on the machine falls on all of them alike), after one
+# unmeasured start of each to warm the file cache. wait_mapped reports the times from exec to the window
+# mapped, focused (the program computes its results at that activation),
+# painted and ready (painted, and the activation's work done), and the peak
+# resident memory and processor time. Prints medians as a Markdown table.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
+#
+# The calculators are installed with apt-get if missing (as root, or
+# through sudo); without them the table holds the two Qt windows only.
+# STARTUP_RAW=1 also prints every sample.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -22,63 +27,97 @@ for file in "$waiter" "$bare" "$program"; do
     [[ -x "$file" ]] || { echo "startup.sh: $file missing; build first" >&2; exit 1; }
 done
 
+# The calculators are only for this comparison, never for building or
+# testing, so they are fetched here rather than by tools/install-deps.sh.
+calculators=(speedcrunch galculator)
+missing=()
+for calculator in "${calculators[@]}"; do
+    command -v "$calculator" >/dev/null || missing+=("$calculator")
+done
+if ((${#missing[@]})); then
+    as_root=()
+    [[ $(id -u) -eq 0 ]] || as_root=(sudo -n)
+    echo "startup.sh: installing ${missing[*]} for the comparison" >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" \
+        >&2 || echo "startup.sh: could not install ${missing[*]}; measuring without" >&2
+fi
+
 # shellcheck source=tests/e2e/lib.sh
 source "$repo/tests/e2e/lib.sh"
 e2e_init startup
 e2e_start_xvfb
-# No session bus: both programs start as they would on a plain X display.
+# No session bus: every program starts as it would on a plain X display.
 program_copy=$(e2e_scratch_copy "$program")
 
+# name | window title | wait_mapped option | program. Neither calculator
+# takes the focus itself when no window manager gives it, so wait_mapped
+# gives it on the map of the main window (speedcrunch's main window is
+# titled "SpeedCrunch"; galculator's "galculator").
+programs=(
+    "Trelvino|Trelvino v1.3.6||$program_copy"
+    "bare Qt window|Bare Qt window||$bare"
+)
+command -v speedcrunch >/dev/null && programs+=("speedcrunch|SpeedCrunch|--give-focus|speedcrunch")
+command -v galculator >/dev/null && programs+=("galculator|galculator|--give-focus|galculator")
+
 declare -A samples
-measure() { # name title binary
-    local line
-    line=$("$waiter" "$2" "$3") || {
-        echo "startup.sh: $1 failed; X server log:" >&2
+measure() { # index
+    local name title option binary line
+    IFS='|' read -r name title option binary <<<"${programs[$1]}"
+    line=$("$waiter" ${option:+"$option"} "$title" "$binary" 2>/dev/null) || {
+        echo "startup.sh: $name failed; X server log:" >&2
         cat "$e2e_tmp/xvfb.log" >&2
         ps -o pid,stat,etime,cmd -p "${e2e_pids[0]}" >&2 || echo "(the X server is gone)" >&2
-        ls -la /tmp/.X11-unix >&2
         exit 1
     }
-    samples[$1]+="$line"$'\n'
+    samples[$name]+="$line"$'\n'
 }
 
-# Warm-up, not counted.
-"$waiter" "Trelvino v1.3.6" "$program_copy" >/dev/null
-"$waiter" "Bare Qt window" "$bare" >/dev/null
+count=${#programs[@]}
+for ((p = 0; p < count; p++)); do
+    measure "$p" # warm-up
+done
+samples=()
+# Every round starts each program once, in a new order (a fixed seed makes
+# the runs repeatable), so that no program always comes after the same one:
+# a program started right after another one of the same toolkit finds more
+# of the libraries warm.
+RANDOM=1
+order=()
+for ((p = 0; p < count; p++)); do order+=("$p"); done
 for ((i = 0; i < runs; i++)); do
-    measure trelvino "Trelvino v1.3.6" "$program_copy"
-    measure bare "Bare Qt window" "$bare"
+    for ((p = count - 1; p > 0; p--)); do
+        q=$((RANDOM % (p + 1)))
+        t=${order[p]} order[p]=${order[q]} order[q]=$t
+    done
+    for p in "${order[@]}"; do measure "$p"; done
 done
 
-# median NAME COLUMN (1 mapped, 2 focused, 3 ready, 4 peak RSS in KiB,
-# 5 processor time in ms)
+# median NAME COLUMN (1 mapped, 2 focused, 3 painted, 4 ready, 5 peak RSS
+# in KiB, 6 processor time in ms)
 median() {
     printf '%s' "${samples[$1]}" | LC_ALL=C awk -v c="$2" '{ print $c }' | LC_ALL=C sort -g |
         LC_ALL=C awk '{ v[NR] = $1 } END { printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-row() { # label column unit
-    local t b
-    t=$(median trelvino "$2") b=$(median bare "$2")
-    if [[ $3 == ms ]]; then
-        LC_ALL=C awk -v t="$t" -v b="$b" -v l="$1" \
-            'BEGIN { printf "| %-34s | %8.1f | %8.1f | %6.2fx |\n", l, t, b, t / b }'
-    else
-        LC_ALL=C awk -v t="$t" -v b="$b" -v l="$1" \
-            'BEGIN { printf "| %-34s | %8.1f | %8.1f | %+6.1f MB |\n", l, t / 1024, b / 1024, (t - b) / 1024 }'
-    fi
-}
-
-echo "Start-up under Xvfb, median of $runs starts each ($(nproc) CPUs, $(date -u +%Y-%m-%d))"
+echo "Start-up under Xvfb, median of $runs starts each ($(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC'))"
 echo
-echo "| measure                            | Trelvino |     bare | vs bare  |"
-echo "|------------------------------------|----------|----------|----------|"
-row "exec to window mapped, ms" 1 ms
-row "exec to window focused, ms" 2 ms
-row "exec to results ready, ms" 3 ms
-row "processor time to ready, ms" 5 ms
-row "peak resident memory, MB" 4 MB
+echo "| program         | mapped ms | focused ms | painted ms | ready ms | vs bare | CPU ms | peak MB | vs bare  |"
+echo "|-----------------|----------:|-----------:|-----------:|---------:|--------:|-------:|--------:|---------:|"
+bare_ready=$(median "bare Qt window" 4)
+bare_rss=$(median "bare Qt window" 5)
+for entry in "${programs[@]}"; do
+    name=${entry%%|*}
+    LC_ALL=C awk -v n="$name" -v m="$(median "$name" 1)" -v f="$(median "$name" 2)" \
+        -v p="$(median "$name" 3)" -v r="$(median "$name" 4)" -v k="$(median "$name" 5)" \
+        -v c="$(median "$name" 6)" -v br="$bare_ready" -v bk="$bare_rss" 'BEGIN {
+            printf "| %-15s | %9.1f | %10.1f | %10.1f | %8.1f | %6.2fx | %6.1f | %7.1f | %+5.1f MB |\n",
+                n, m, f, p, r, r / br, c, k / 1024, (k - bk) / 1024 }'
+done
 if [[ -n "${STARTUP_RAW:-}" ]]; then
-    printf '\nraw samples (mapped focused ready rss_kib cpu_ms)\ntrelvino:\n%sbare:\n%s' \
-        "${samples[trelvino]}" "${samples[bare]}"
+    echo
+    echo "raw samples (mapped focused painted ready rss_kib cpu_ms)"
+    for entry in "${programs[@]}"; do
+        printf '%s:\n%s' "${entry%%|*}" "${samples[${entry%%|*}]}"
+    done
 fi

@@ -18,7 +18,7 @@ packages=(
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation
     # start-up benchmark: the map-event timer and peak memory
-    libx11-dev time
+    libx11-dev libxdamage-dev time
 )
 locale_name=de_DE.UTF-8
 

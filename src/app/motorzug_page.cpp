@@ -14,15 +14,28 @@ namespace trelvino::app {
 
 namespace {
 
+// The colours of the backdrop and the overlay labels are set through the
+// palette: a style sheet would put each label under the style-sheet style,
+// whose set-up costs more at start than the labels themselves.
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setBackdrop(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 // The white backdrop and the picture, with the four overlay labels.
 void placeDiagram(QWidget* page) {
     auto* shape = new QWidget(page);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(4, 4, 205, 229);
-    shape->setAutoFillBackground(true);
-    QPalette white = shape->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    shape->setPalette(white);
+    setBackdrop(shape, Qt::white);
 
     auto* image = new QLabel(page);
     image->setObjectName(QStringLiteral("Image1"));
@@ -36,14 +49,15 @@ void placeDiagram(QWidget* page) {
         return label;
     };
     auto* vm = overlay("lblVM", QStringLiteral("VM"), QStringLiteral("Versatz der Motorachse"));
-    vm->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    setTextColour(vm, Qt::white); // straight on the firewall
     vm->setAlignment(Qt::AlignCenter);
     vm->move(79, 174);
     vm->setAutoSize(true);
 
     auto* el = overlay("lblEL", QStringLiteral("Einbaulänge"),
                        QStringLiteral("Einbaulänge des Motors"));
-    el->setStyleSheet(QStringLiteral("color: black; background: white;"));
+    setTextColour(el, Qt::black);
+    setBackdrop(el, Qt::white);
     el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     el->adjustSize();
     el->move(15 + 62 - el->width(), 104); // right edge against the length arrow
@@ -54,7 +68,7 @@ void placeDiagram(QWidget* page) {
     rb->setGeometry(44, 209, 97, 13);
 
     auto* vk = overlay("lblVK", QStringLiteral("VK"), QStringLiteral("Versatz des Kopfspants"));
-    vk->setStyleSheet(QStringLiteral("background: white;"));
+    setBackdrop(vk, Qt::white);
     vk->move(188, 169);
     vk->setAutoSize(true);
 }
