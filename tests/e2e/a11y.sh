@@ -16,14 +16,7 @@ title="Trelvino v1.3.6"
 total="Gesamtpreis der berechneten Mischung"
 
 e2e_init a11y
-e2e_start_xvfb || e2e_abort "no X server"
-e2e_start_buses || e2e_abort "no accessibility bus"
-e2e_tree_file="$e2e_tmp/tree.txt"
-program=$(e2e_scratch_copy "$binary")
-e2e_check "the main window appears" e2e_start_app "$program" "$title"
-[[ -n "$e2e_wid" ]] || e2e_abort "no main window"
-e2e_start_reader trelvino
-e2e_check "the window takes the keyboard focus" e2e_focus "$e2e_wid"
+e2e_launch_program "$binary" "$title"
 
 # The controls of each page, "role|name|description|groups".
 motorzug_controls=(

@@ -400,3 +400,17 @@ e2e_controls_present() {
             e2e_equal 1 "$count"
     done
 }
+
+# Starts the X server and the buses, copies the program into a scratch
+# folder, starts it and gives its main window the keyboard focus, reading
+# the accessibility tree from then on; aborts when any of it fails.
+e2e_launch_program() { # BINARY TITLE
+    e2e_start_xvfb || e2e_abort "no X server"
+    e2e_start_buses || e2e_abort "no accessibility bus"
+    e2e_tree_file="$e2e_tmp/tree.txt"
+    program=$(e2e_scratch_copy "$1")
+    e2e_check "the main window appears" e2e_start_app "$program" "$2"
+    [[ -n "$e2e_wid" ]] || e2e_abort "no main window"
+    e2e_start_reader trelvino
+    e2e_check "the window takes the keyboard focus" e2e_focus "$e2e_wid"
+}

@@ -38,14 +38,7 @@ e2e_check "the PDF queue is the default" cups_default_is PDF
 read -r _ _ origin_x origin_y < <(cups_paper PDF)
 e2e_log "the queue's printable area starts at $origin_x,$origin_y mm"
 
-e2e_start_xvfb || e2e_abort "no X server"
-e2e_start_buses || e2e_abort "no accessibility bus"
-e2e_tree_file="$e2e_tmp/tree.txt"
-program=$(e2e_scratch_copy "$binary")
-e2e_check "the main window appears" e2e_start_app "$program" "$title"
-[[ -n "$e2e_wid" ]] || e2e_abort "no main window"
-e2e_start_reader trelvino
-e2e_check "the window takes the keyboard focus" e2e_focus "$e2e_wid"
+e2e_launch_program "$binary" "$title"
 xdotool key ctrl+Tab
 
 # Which field of the window fills which text of the printout: the
