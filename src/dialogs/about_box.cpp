@@ -91,8 +91,7 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     lblMailadresse->setOnClick([this] { lblMailadresseClick(); });
     lblWebadresse = placeLabel(this, "lblWebadresse", QString::fromUtf8(author::webAddress),
                                {155, 26, 126, 13}, Qt::AlignRight);
-    lblWebadresse->setWordWrap(true);
-    lblWebadresse->resize(126, lblWebadresse->heightForWidth(126));
+    lblWebadresse->setWordWrap(true); // its height is fitted when the box is shown
     makeLink(lblWebadresse, QString::fromUtf8(author::nickname) + QStringLiteral("'s Homepage"));
     lblWebadresse->setOnClick([this] { lblWebadresseClick(); });
     lblHilfe1 = placeLabel(this, "lblHilfe1", QString(), {16, 56, 257, 29});
@@ -124,6 +123,10 @@ void TfrmInfo::showEvent(QShowEvent* event) {
 }
 
 void TfrmInfo::FormShow() {
+    // Measured here rather than at start: the box's own face is loaded only
+    // when someone opens it.
+    lblWebadresse->resize(lblWebadresse->width(),
+                          lblWebadresse->heightForWidth(lblWebadresse->width()));
     // Outer sizes, halves rounded towards zero; partly off the screen when
     // the main window is.
     const QRect main = mainWindow_->frameGeometry();
