@@ -109,7 +109,6 @@ void TfrmHilfe::addPages() {
         memo->setObjectName(QString::fromLatin1(entry.memoName));
         memo->setAccessibleName(QString::fromUtf8(entry.caption)); // read out by its page
         memo->setGeometry(4, 4, 401, 125);
-        memo->setPlainText(joinedLines(helpTextLines(tool++)));
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WordWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -128,7 +127,20 @@ void TfrmHilfe::addPages() {
     }
 }
 
+void TfrmHilfe::fillTexts() {
+    // Laid out on the first show, not at start: most sessions never open
+    // help. Afterwards the memos keep whatever the user typed into them.
+    if (textsFilled_)
+        return;
+    textsFilled_ = true;
+    int tool = 0;
+    for (const HelpPage& entry : helpPages)
+        (this->*entry.memo)->setPlainText(joinedLines(helpTextLines(tool++)));
+}
+
 bool TfrmHilfe::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        fillTexts();
     if (event->type() == QEvent::WindowActivate)
         platform::guarded([this] { SetPosition(); });
     return QWidget::event(event);

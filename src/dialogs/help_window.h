@@ -40,8 +40,10 @@ protected:
 
 private:
     void addPages();
+    void fillTexts();
 
     QWidget* mainWindow_;
+    bool textsFilled_ = false;
 };
 
 } // namespace trelvino::dialogs

@@ -113,6 +113,7 @@ TEST_F(HelpWindow, EachPageShowsItsTextLineByLine) {
         {1, "tabHilfeSpritmix", "Sprit mixen", "MemoSpritmix", spritmixLines},
         {2, "tabHilfeSpritverbrauch", "Spritverbrauch", "MemoSpritverbrauch", spritverbrauchLines},
     };
+    openHelp(); // the texts are laid out when the window first opens
     EXPECT_EQ(help->windowTitle(), "Hilfe zu Trelvino");
     EXPECT_EQ(help->size(), QSize(433, 177));
     ASSERT_EQ(help->PageControl->count(), 3);
