@@ -22,7 +22,7 @@
 #include "platform/error_box.h"
 #include "platform/guard.h"
 #include "platform/window.h"
-#include "print/mix_table_printer.h"
+#include "print/default_printer.h"
 
 namespace trelvino::app {
 
@@ -236,7 +236,7 @@ void TfrmMain::FormMove() {
 }
 
 void TfrmMain::btnDruckenClick() {
-    print::printMixTable(tabSpritmix->printTexts(), numbers_.separator);
+    print::printOnDefaultPrinter(tabSpritmix->printTexts(), numbers_.separator);
 }
 
 void TfrmMain::mnuProgrammOptionenClick() { windows_.frmOptionen->exec(); }

@@ -101,7 +101,6 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
 }
 
 void TfrmHilfe::addPages() {
-    int tool = 0;
     for (const HelpPage& entry : helpPages) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(entry.pageName));

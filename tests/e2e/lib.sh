@@ -144,12 +144,15 @@ e2e_start_buses() {
     return 1
 }
 
-# Copies the program into a fresh folder (its settings file is kept beside
-# the executable) and prints that copy's path.
+# Copies the program, with the printer module that lies beside it, into a
+# fresh folder (its settings file is kept beside the executable) and prints
+# that copy's path.
 e2e_scratch_copy() {
-    local binary=$1 folder="$e2e_tmp/app"
+    local binary=$1 folder="$e2e_tmp/app" module
+    module="$(dirname "$binary")/trelvino-printer.so"
     mkdir -p "$folder"
     cp "$binary" "$folder/"
+    [[ ! -e "$module" ]] || cp "$module" "$folder/"
     echo "$folder/$(basename "$binary")"
 }
 

@@ -1,0 +1,19 @@
+// Printing the fuel mix table on the default printer from the program,
+// through the printer module that lies beside it.
+#pragma once
+
+#include <string>
+
+#include "print/mix_table_texts.h"
+
+namespace trelvino::print {
+
+// As printMixTable. The module is loaded on the first call and stays
+// loaded; a PrinterError naming it is thrown when it is missing or is not
+// the program's (no entry), and nothing is printed.
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator);
+
+// The same with the module at the given path (for tests).
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator, const std::string& module);
+
+} // namespace trelvino::print

@@ -1,0 +1,10 @@
+// The entry of the printer module: the table on the default printer.
+// Errors pass to the caller as the exceptions printMixTable throws.
+#include "print/printer_module.h"
+
+#include "print/mix_table_printer.h"
+
+extern "C" __attribute__((visibility("default"))) void
+trelvinoPrintMixTable(const trelvino::print::MixTableTexts& texts, char separator) {
+    trelvino::print::printMixTable(texts, separator);
+}
