@@ -220,7 +220,7 @@ void TfrmMain::tabChange() {
         mnuProgrammDrucken->setEnabled(index == 1);
     }
     if (windows_.frmHilfe)
-        windows_.frmHilfe->PageControl->setCurrentIndex(index);
+        windows_.frmHilfe->followTool(index);
 }
 
 void TfrmMain::Timer1Timer() {

@@ -96,11 +96,14 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setGeometry(7, 8, 418, 161);
     PageControl->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the pointer
-    addPages();
-    PageControl->setCurrentIndex(0);
 }
 
-void TfrmHilfe::addPages() {
+void TfrmHilfe::ensurePages() {
+    // Built on the first show, not at start: most sessions never open
+    // help. Afterwards the memos keep whatever the user typed into them.
+    if (PageControl->count() > 0)
+        return;
+    int tool = 0;
     for (const HelpPage& entry : helpPages) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(entry.pageName));
@@ -108,6 +111,7 @@ void TfrmHilfe::addPages() {
         memo->setObjectName(QString::fromLatin1(entry.memoName));
         memo->setAccessibleName(QString::fromUtf8(entry.caption)); // read out by its page
         memo->setGeometry(4, 4, 401, 125);
+        memo->setPlainText(joinedLines(helpTextLines(tool++)));
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WordWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -124,22 +128,12 @@ void TfrmHilfe::addPages() {
         this->*entry.page = page;
         this->*entry.memo = memo;
     }
-}
-
-void TfrmHilfe::fillTexts() {
-    // Laid out on the first show, not at start: most sessions never open
-    // help. Afterwards the memos keep whatever the user typed into them.
-    if (textsFilled_)
-        return;
-    textsFilled_ = true;
-    int tool = 0;
-    for (const HelpPage& entry : helpPages)
-        (this->*entry.memo)->setPlainText(joinedLines(helpTextLines(tool++)));
+    PageControl->setCurrentIndex(toolPage_);
 }
 
 bool TfrmHilfe::event(QEvent* event) {
     if (event->type() == QEvent::Show)
-        fillTexts();
+        ensurePages();
     if (event->type() == QEvent::WindowActivate)
         platform::guarded([this] { SetPosition(); });
     return QWidget::event(event);
@@ -152,7 +146,15 @@ void TfrmHilfe::SetPosition() {
                         platform::primaryScreen().height()));
 }
 
+void TfrmHilfe::followTool(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(helpPages)))
+        return; // no tool: the page stays
+    toolPage_ = index;
+    PageControl->setCurrentIndex(index); // nothing yet while no page is built
+}
+
 void TfrmHilfe::showPage(int index) {
+    ensurePages();
     PageControl->setCurrentIndex(index);
     SetPosition(); // appears in place; the activation docks it again
     show();

@@ -26,24 +26,28 @@ public:
     void SetPosition();
     // Shows the page of a tool without modality and brings it to the front.
     void showPage(int index);
+    // Turns to the page of the main window's tool (from now on, or once the
+    // pages are built); an index that names no tool leaves the page.
+    void followTool(int index);
 
+    // The pages and their texts are built when the window first shows;
+    // until then PageControl is empty and the page pointers are null.
     QTabWidget* PageControl;
-    QWidget* tabHilfeMotorzug;
-    QWidget* tabHilfeSpritmix;
-    QWidget* tabHilfeSpritverbrauch;
-    QPlainTextEdit* MemoMotorsturz;
-    QPlainTextEdit* MemoSpritmix;
-    QPlainTextEdit* MemoSpritverbrauch;
+    QWidget* tabHilfeMotorzug = nullptr;
+    QWidget* tabHilfeSpritmix = nullptr;
+    QWidget* tabHilfeSpritverbrauch = nullptr;
+    QPlainTextEdit* MemoMotorsturz = nullptr;
+    QPlainTextEdit* MemoSpritmix = nullptr;
+    QPlainTextEdit* MemoSpritverbrauch = nullptr;
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    void addPages();
-    void fillTexts();
+    void ensurePages();
 
     QWidget* mainWindow_;
-    bool textsFilled_ = false;
+    int toolPage_ = 0;
 };
 
 } // namespace trelvino::dialogs

@@ -56,11 +56,16 @@ TEST_F(Frame, TheTabSetsTheHelpEntryThePrintEntryAndTheHelpPage) {
     const Case cases[] = {{1, "Hilfe zu Sprit mixen", true},
                           {2, "Hilfe zu Spritverbrauch", false},
                           {0, "Hilfe zu Motorzug / Sturz", false}};
+    // The hidden help window turns with the tab: first before its pages are
+    // built (on its first show), then with them built.
+    auto* help = program.windows().frmHilfe;
     for (const Case& c : cases) {
         main->PageControl->setCurrentIndex(c.index);
         EXPECT_EQ(main->mnuHilfeReiter->text(), c.help);
         EXPECT_EQ(main->mnuProgrammDrucken->isEnabled(), c.print);
-        EXPECT_EQ(program.windows().frmHilfe->PageControl->currentIndex(), c.index);
+        help->show();
+        EXPECT_EQ(help->PageControl->currentIndex(), c.index);
+        help->hide();
     }
 }
 
