@@ -26,9 +26,12 @@ constexpr double centreX = 80;              // fuselage centre line
 const QPointF axisAtFirewall(66, 168);      // engine axis meets the firewall
 const QPointF propellerDriver(centreX, 56); // on the centre line
 
+// The lengths here are small and never overflow, so no hypot().
+double lengthOf(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
     const QPointF d = tip - from;
-    const double length = std::hypot(d.x(), d.y());
+    const double length = lengthOf(d);
     const QPointF u = d / length;
     const QPointF n(-u.y(), u.x());
     const QPointF base = tip - u * 7;
@@ -70,11 +73,14 @@ void drawCowling(QPainter& p) {
 // driver and shaft. Drawn upright, then turned onto the inclined axis.
 void drawEngine(QPainter& p) {
     const QPointF axis = propellerDriver - axisAtFirewall;
-    const double angle = std::atan2(axis.x(), -axis.y()) * 180.0 / M_PI;
+    const double length = lengthOf(axis);
+    // The turn from upright (towards -y) onto the axis, its cosine and sine
+    // taken straight from the axis.
+    const double cosine = -axis.y() / length;
+    const double sine = axis.x() / length;
     p.save();
-    p.translate(axisAtFirewall);
-    p.rotate(angle);
-    const double length = std::hypot(axis.x(), axis.y());
+    p.setTransform(QTransform(cosine, sine, -sine, cosine, axisAtFirewall.x(), axisAtFirewall.y()),
+                   true);
     QLinearGradient metal(-16, 0, 16, 0);
     metal.setColorAt(0, QColor(110, 110, 110));
     metal.setColorAt(0.5, QColor(200, 200, 200));
@@ -103,7 +109,7 @@ void drawDimensions(QPainter& p) {
     p.setPen(QPen(Qt::black, 1));
     // installation length, beside the engine axis
     const QPointF axis = propellerDriver - axisAtFirewall;
-    const QPointF normal = QPointF(-axis.y(), axis.x()) / std::hypot(axis.x(), axis.y());
+    const QPointF normal = QPointF(-axis.y(), axis.x()) / lengthOf(axis);
     const QPointF offset = normal * -12;
     doubleArrow(p, axisAtFirewall + offset, propellerDriver + offset);
     // VM: two arrowheads on the firewall pointing at each other
