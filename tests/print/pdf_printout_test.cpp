@@ -18,6 +18,7 @@
 #include "print/mix_table_printer.h"
 #include "sample_texts.h"
 #include "print/printer_error.h"
+#include "offline_main.h"
 
 namespace trelvino::print {
 namespace {
@@ -164,16 +165,4 @@ TEST_F(PdfPrintout, NoDefaultPrinterIsAPrinterError) {
 } // namespace
 } // namespace trelvino::print
 
-int main(int argc, char** argv) {
-    // Never reach a real printer: no server, no destination from the user's
-    // environment or options file.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("CUPS_SERVER", (home.path() + "/no-cups.sock").toLocal8Bit());
-    qunsetenv("LPDEST");
-    qunsetenv("PRINTER");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return trelvino::print::test::runOffline(argc, argv); }

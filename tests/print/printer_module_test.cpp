@@ -5,11 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "print/default_printer.h"
 #include "print/printer_error.h"
+#include "offline_main.h"
 
 namespace trelvino::print {
 namespace {
@@ -51,14 +51,4 @@ TEST(PrinterModule, ThePrintersErrorsComeThroughTheModule) {
 } // namespace
 } // namespace trelvino::print
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("CUPS_SERVER", (home.path() + "/no-cups.sock").toLocal8Bit());
-    qunsetenv("LPDEST");
-    qunsetenv("PRINTER");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return trelvino::print::test::runOffline(argc, argv); }
