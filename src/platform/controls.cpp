@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "platform/guard.h"
@@ -134,13 +135,36 @@ Label::Label(QWidget* parent, const char* name, const QString& caption)
 void Label::setAutoSize(bool on) {
     autoSize_ = on;
     if (on)
-        adjustSize();
+        fitCaption();
 }
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
     if (autoSize_)
+        fitCaption();
+}
+
+void Label::fitCaption() {
+    // A plain one-line caption without frame, margin or indent: its size is
+    // the text's bounding box, rounded outwards, as QLabel's size hint
+    // measures it, but laid out once instead of the hint's three times
+    // (once for each of the widths it tries). Anything else, the empty
+    // caption too (one average character), takes the hint.
+    const bool plainLine = !text().isEmpty() && !wordWrap() && frameWidth() == 0 &&
+                           margin() == 0 && indent() < 0 && !text().contains(QLatin1Char('&')) &&
+                           (textFormat() == Qt::PlainText ||
+                            (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+    if (!plainLine) {
         adjustSize();
+        return;
+    }
+    ensurePolished();
+    // Centring is left out of the measure, as the hint does, so that no
+    // halving rounds the box.
+    const int flags =
+        static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    resize(fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size().expandedTo(
+        minimumSize()));
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {

@@ -99,6 +99,7 @@ public:
     Label(QWidget* parent, const char* name, const QString& caption);
     // An auto-sized label takes the size of its text on every caption change.
     void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
     void setCaption(const QString& caption);
     std::string textUtf8() const { return text().toStdString(); }
     void setTextUtf8(const std::string& text) { setCaption(QString::fromStdString(text)); }
@@ -109,6 +110,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void fitCaption();
+
     bool autoSize_ = false;
     Handler onClick_;
 };

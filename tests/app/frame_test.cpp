@@ -30,6 +30,17 @@ TEST_F(Frame, FirstStartShowsTheTitledWindowOnToolZeroWithComputedResults) {
     EXPECT_TRUE(box.texts.empty());
 }
 
+TEST_F(Frame, AutoSizedLabelsHaveQLabelsOwnSizeForTheirTexts) {
+    int autoSized = 0;
+    for (auto* label : main->findChildren<platform::Label*>()) {
+        if (!label->autoSize())
+            continue;
+        ++autoSized;
+        EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+    }
+    EXPECT_GT(autoSized, 40) << "captions and results of all three pages";
+}
+
 TEST_F(Frame, TheMenuHasItsCaptionsAndShortcuts) {
     const QList<QAction*> menus = main->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);

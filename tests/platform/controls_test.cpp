@@ -1,4 +1,5 @@
 // The event rules the handlers rely on, one group per rule.
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -240,4 +241,49 @@ TEST_F(Guard, DirectCallsBetweenHandlersPropagateToTheCaller) {
     });
     EXPECT_FALSE(callerGoesOn);
     EXPECT_EQ(box.texts.size(), 1u);
+}
+
+// An auto-sized label takes exactly the size QLabel's own hint gives its
+// text, whether measured directly (plain one-line captions) or by the hint.
+TEST(AutoSize, TakesTheSizeOfQLabelsOwnHintForEveryKindOfCaption) {
+    struct Case {
+        const char* name;
+        QString caption;
+        Qt::Alignment alignment;
+        bool bold;
+        bool wordWrap;
+    };
+    const Case cases[] = {
+        {"plain caption", "Versatz der Motorachse (VM):", Qt::AlignLeft, false, false},
+        {"result", "2,6 mm", Qt::AlignLeft, true, false},
+        {"right aligned", "Preis/Liter", Qt::AlignRight, false, false},
+        {"centred, odd width", "l/min", Qt::AlignCenter, true, false},
+        {"empty", "", Qt::AlignLeft, false, false},
+        {"mnemonic (measured by the hint)", "&Rumpfbreite:", Qt::AlignLeft, false, false},
+        {"rich text (measured by the hint)", "<b>fett</b> und mehr", Qt::AlignLeft, false, false},
+        {"word wrap (measured by the hint)", "Die aktuellste Version steht bereit.",
+         Qt::AlignLeft, false, true},
+    };
+    QWidget window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = new platform::Label(&window, "label", QString());
+        QLabel reference(&window);
+        for (QLabel* l : {static_cast<QLabel*>(label), &reference}) {
+            QFont font = l->font();
+            font.setBold(c.bold);
+            l->setFont(font);
+            l->setAlignment(c.alignment);
+            l->setWordWrap(c.wordWrap);
+        }
+        label->setAutoSize(true);
+        label->setCaption(c.caption);
+        reference.setText(c.caption);
+        reference.adjustSize();
+        EXPECT_EQ(label->size(), reference.size());
+        label->setCaption(c.caption + c.caption); // follows every change
+        reference.setText(c.caption + c.caption);
+        reference.adjustSize();
+        EXPECT_EQ(label->size(), reference.size());
+    }
 }
