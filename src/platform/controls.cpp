@@ -139,6 +139,8 @@ void Label::setAutoSize(bool on) {
 }
 
 void Label::setCaption(const QString& caption) {
+    if (caption == text())
+        return; // a recompute with the same result measures nothing again
     setText(caption);
     if (autoSize_)
         fitCaption();
