@@ -2,6 +2,7 @@
 #include "app/field_roles.h"
 
 #include "platform/controls.h"
+#include "platform/window.h"
 
 namespace trelvino::app {
 
@@ -10,13 +11,11 @@ void setFieldRole(platform::Edit* field, FieldRole role) {
         return;
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
-    QPalette palette = field->palette();
     // Light yellow is the colour value 11599871 (red 255, green 255, blue 176);
     // prices take the panel's button-face grey.
-    const QColor colour = role == FieldRole::Quantity ? QColor(255, 255, 176)
-                                                      : palette.color(QPalette::Button);
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
+    platform::setColour(field, QPalette::Base,
+                        role == FieldRole::Quantity ? QColor(255, 255, 176)
+                                                    : field->palette().color(QPalette::Button));
 }
 
 void setArrowPointer(platform::Edit* field) { field->setCursor(Qt::ArrowCursor); }

@@ -17,16 +17,8 @@ namespace {
 // The colours of the backdrop and the overlay labels are set through the
 // palette: a style sheet would put each label under the style-sheet style,
 // whose set-up costs more at start than the labels themselves.
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 void setBackdrop(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    platform::setColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
@@ -49,14 +41,14 @@ void placeDiagram(QWidget* page) {
         return label;
     };
     auto* vm = overlay("lblVM", QStringLiteral("VM"), QStringLiteral("Versatz der Motorachse"));
-    setTextColour(vm, Qt::white); // straight on the firewall
+    platform::setColour(vm, QPalette::WindowText, Qt::white); // straight on the firewall
     vm->setAlignment(Qt::AlignCenter);
     vm->move(79, 174);
     vm->setAutoSize(true);
 
     auto* el = overlay("lblEL", QStringLiteral("Einbaulänge"),
                        QStringLiteral("Einbaulänge des Motors"));
-    setTextColour(el, Qt::black);
+    platform::setColour(el, QPalette::WindowText, Qt::black);
     setBackdrop(el, Qt::white);
     el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     el->adjustSize();

@@ -119,14 +119,13 @@ void applyInitialValues(Windows& windows) {
         windows.frmMain->applyBuiltInDefaults();
         return;
     }
-    const QRect screen = platform::primaryScreen();
-    const QRect frame = windows.frmMain->frameGeometry();
-    const int defaultLeft = screen.width() / 2 - frame.width() / 2;
-    const int defaultTop = screen.height() / 2 - frame.height() / 2;
+    // The default place: centred on a screen of the primary screen's size.
+    const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
+                                               windows.frmMain->frameGeometry().size());
     applyWindowState(windows,
                      settings::readWindowState(settings::IniDocument::load(path),
                                                windows.frmMain->numbers().separator,
-                                               defaultLeft, defaultTop));
+                                               centred.x(), centred.y()));
 }
 
 void saveSettings(const Windows& windows, bool withOptions) {

@@ -27,12 +27,6 @@ platform::Label* placeLabel(QWidget* parent, const char* name, const QString& ca
     return label;
 }
 
-void setTextColour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    control->setPalette(palette);
-}
-
 platform::Label* placeTitle(QWidget* parent, const char* name, const QRect& box,
                             const QColor& colour) {
     auto* label = placeLabel(parent, name, QString(), box, Qt::AlignHCenter);
@@ -41,7 +35,7 @@ platform::Label* placeTitle(QWidget* parent, const char* name, const QRect& box,
     font.setBold(true);
     font.setPixelSize(16);
     label->setFont(font);
-    setTextColour(label, colour);
+    platform::setColour(label, QPalette::WindowText, colour);
     return label;
 }
 
@@ -49,7 +43,7 @@ void makeLink(platform::Label* label, const QString& hint) {
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    setTextColour(label, navy);
+    platform::setColour(label, QPalette::WindowText, navy);
     label->setCursor(Qt::PointingHandCursor);
     // The links' hints show whatever the tooltip switch says.
     platform::setHint(label, hint, platform::HintMode::Always);
@@ -129,10 +123,7 @@ void TfrmInfo::FormShow() {
                           lblWebadresse->heightForWidth(lblWebadresse->width()));
     // Outer sizes, halves rounded towards zero; partly off the screen when
     // the main window is.
-    const QRect main = mainWindow_->frameGeometry();
-    const QRect own = frameGeometry();
-    move(main.left() + main.width() / 2 - own.width() / 2,
-         main.top() + main.height() / 2 - own.height() / 2);
+    move(platform::centredIn(mainWindow_->frameGeometry(), frameGeometry().size()));
 }
 
 void TfrmInfo::lblMailadresseClick() {

@@ -121,9 +121,7 @@ void TfrmHilfe::ensurePages() {
         if (entry.readOnly) // a caret to read along with the keys, no typing
             memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         memo->setFocusPolicy(entry.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        QPalette face = memo->palette();
-        face.setColor(QPalette::Base, face.color(QPalette::Window));
-        memo->setPalette(face);
+        platform::setColour(memo, QPalette::Base, memo->palette().color(QPalette::Window));
         PageControl->addTab(page, QString::fromUtf8(entry.caption));
         this->*entry.page = page;
         this->*entry.memo = memo;

@@ -105,15 +105,14 @@ void TfrmOptionen::showEvent(QShowEvent* event) {
 void TfrmOptionen::FormShow() {
     const QRect main = mainWindow_->frameGeometry();
     const QRect own = frameGeometry();
-    int left = main.left() + main.width() / 2 - own.width() / 2;
-    int top = main.top() + main.height() / 2 - own.height() / 2;
-    if (!shownBefore_) {
-        // The first showing places the dialog once more, kept on screen.
-        shownBefore_ = true;
-        left = std::max(0, main.left() + (main.width() - own.width()) / 2);
-        top = std::max(0, main.top() + (main.height() - own.height()) / 2);
+    if (shownBefore_) {
+        move(platform::centredIn(main, own.size()));
+        return;
     }
-    move(left, top);
+    // The first showing places the dialog once more, kept on screen.
+    shownBefore_ = true;
+    move(std::max(0, main.left() + (main.width() - own.width()) / 2),
+         std::max(0, main.top() + (main.height() - own.height()) / 2));
 }
 
 void TfrmOptionen::cbTooltipsClick() {

@@ -122,4 +122,15 @@ QRect primaryScreen() {
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+QPoint centredIn(const QRect& area, const QSize& size) {
+    return {area.left() + area.width() / 2 - size.width() / 2,
+            area.top() + area.height() / 2 - size.height() / 2};
+}
+
+void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
 } // namespace trelvino::platform

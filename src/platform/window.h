@@ -2,6 +2,7 @@
 // order, the topmost band, fixed client sizes and the primary screen.
 #pragma once
 
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -38,5 +39,13 @@ void setFixedClientSize(QWidget* window, int width, int height);
 
 // The full geometry of the primary screen.
 QRect primaryScreen();
+
+// Where a window of the given outer size stands centred in the area: half
+// the area's size minus half the window's, each half rounded towards zero.
+QPoint centredIn(const QRect& area, const QSize& size);
+
+// Gives a control its own colour for one role of its palette (text, face,
+// field background).
+void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
 } // namespace trelvino::platform
