@@ -2,7 +2,9 @@
 #include "app/settings_binding.h"
 
 #include <QTabWidget>
+#include <array>
 #include <filesystem>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/motorzug_page.h"
@@ -29,6 +31,48 @@ settings::EngineState captureEngine(const EnginePanel* panel) {
             panel->edtHubraum->textUtf8(), panel->edtDrehzahl->textUtf8()};
 }
 
+// The text fields of a tool and the state's texts they show, in the file's
+// order: one list for both directions, taking and giving back.
+template <typename State>
+auto motorzugTexts(const MotorzugPage* m, State& s) {
+    return std::to_array<std::pair<platform::Edit*, decltype(&s.rumpfbreite)>>({
+        {m->edtRumpfbreite, &s.rumpfbreite},
+        {m->edtSpantwinkel, &s.spantwinkel},
+        {m->edtEinbaulaenge, &s.einbaulaenge},
+    });
+}
+
+template <typename State>
+auto spritmixTexts(const SpritmixPage* x, State& s) {
+    return std::to_array<std::pair<platform::Edit*, decltype(&s.mengeMethanol)>>({
+        {x->edtMengeGesamtMethanol, &s.mengeMethanol},
+        {x->edtProzentOel, &s.prozentOel},
+        {x->edtProzentNitro, &s.prozentNitro},
+        {x->edtProzentZusatz, &s.prozentZusatz},
+        {x->edtPreisMethanol, &s.preisMethanol},
+        {x->edtPreisOel, &s.preisOel},
+        {x->edtPreisNitro, &s.preisNitro},
+        {x->edtPreisZusatz, &s.preisZusatz},
+        {x->edtZusatz, &s.zusatz},
+        {x->edtMengeGesamtBenzin, &s.mengeBenzin},
+        {x->edtMischung, &s.mischung},
+        {x->edtPreisLiterBenzin, &s.preisBenzin},
+        {x->edtPreisLiterOel, &s.preisOelBenzin},
+    });
+}
+
+template <typename Fields>
+void takeTexts(const Fields& fields) {
+    for (const auto& [field, text] : fields)
+        *text = field->textUtf8();
+}
+
+template <typename Fields>
+void giveTexts(const Fields& fields) {
+    for (const auto& [field, text] : fields)
+        field->setTextUtf8(*text);
+}
+
 } // namespace
 
 settings::WindowState captureWindowState(const Windows& windows) {
@@ -46,26 +90,9 @@ settings::WindowState captureWindowState(const Windows& windows) {
     s.top = main->frameGeometry().y();
     s.activeTool = main->activePageIndex();
 
-    const MotorzugPage* m = main->tabMotorzug;
-    s.rumpfbreite = m->edtRumpfbreite->textUtf8();
-    s.spantwinkel = m->edtSpantwinkel->textUtf8();
-    s.einbaulaenge = m->edtEinbaulaenge->textUtf8();
-
-    const SpritmixPage* x = main->tabSpritmix;
-    s.methanol = x->rbMethanol->isChecked();
-    s.mengeMethanol = x->edtMengeGesamtMethanol->textUtf8();
-    s.prozentOel = x->edtProzentOel->textUtf8();
-    s.prozentNitro = x->edtProzentNitro->textUtf8();
-    s.prozentZusatz = x->edtProzentZusatz->textUtf8();
-    s.preisMethanol = x->edtPreisMethanol->textUtf8();
-    s.preisOel = x->edtPreisOel->textUtf8();
-    s.preisNitro = x->edtPreisNitro->textUtf8();
-    s.preisZusatz = x->edtPreisZusatz->textUtf8();
-    s.zusatz = x->edtZusatz->textUtf8();
-    s.mengeBenzin = x->edtMengeGesamtBenzin->textUtf8();
-    s.mischung = x->edtMischung->textUtf8();
-    s.preisBenzin = x->edtPreisLiterBenzin->textUtf8();
-    s.preisOelBenzin = x->edtPreisLiterOel->textUtf8();
+    takeTexts(motorzugTexts(main->tabMotorzug, s));
+    s.methanol = main->tabSpritmix->rbMethanol->isChecked();
+    takeTexts(spritmixTexts(main->tabSpritmix, s));
 
     s.engines[0] = captureEngine(main->tabSpritverbrauch->gbMotor1);
     s.engines[1] = captureEngine(main->tabSpritverbrauch->gbMotor2);
@@ -85,27 +112,12 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     main->setActivePageIndex(s.activeTool);
 
     options->cbMotorzug->setChecked(s.saveMotorzug);
-    MotorzugPage* m = main->tabMotorzug;
-    m->edtRumpfbreite->setTextUtf8(s.rumpfbreite);
-    m->edtSpantwinkel->setTextUtf8(s.spantwinkel);
-    m->edtEinbaulaenge->setTextUtf8(s.einbaulaenge);
+    giveTexts(motorzugTexts(main->tabMotorzug, s));
 
     options->cbSpritmix->setChecked(s.saveSpritmix);
     SpritmixPage* x = main->tabSpritmix;
     (s.methanol ? x->rbMethanol : x->rbBenzin)->setChecked(true);
-    x->edtMengeGesamtMethanol->setTextUtf8(s.mengeMethanol);
-    x->edtProzentOel->setTextUtf8(s.prozentOel);
-    x->edtProzentNitro->setTextUtf8(s.prozentNitro);
-    x->edtProzentZusatz->setTextUtf8(s.prozentZusatz);
-    x->edtPreisMethanol->setTextUtf8(s.preisMethanol);
-    x->edtPreisOel->setTextUtf8(s.preisOel);
-    x->edtPreisNitro->setTextUtf8(s.preisNitro);
-    x->edtPreisZusatz->setTextUtf8(s.preisZusatz);
-    x->edtZusatz->setTextUtf8(s.zusatz);
-    x->edtMengeGesamtBenzin->setTextUtf8(s.mengeBenzin);
-    x->edtMischung->setTextUtf8(s.mischung);
-    x->edtPreisLiterBenzin->setTextUtf8(s.preisBenzin);
-    x->edtPreisLiterOel->setTextUtf8(s.preisOelBenzin);
+    giveTexts(spritmixTexts(x, s));
 
     options->cbSpritverbrauch->setChecked(s.saveVerbrauch);
     applyEngine(main->tabSpritverbrauch->gbMotor1, s.engines[0]);
