@@ -63,15 +63,15 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     PageControl->addTab(tabSpritmix, QStringLiteral("Sprit mixen"));
     PageControl->addTab(tabSpritverbrauch, QStringLiteral("Spritverbrauch"));
     PageControl->setCurrentIndex(0);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    // A click on the current tab while no page is active picks that page too.
+    const auto pagePicked = [this] {
         showActivePage();
         platform::guarded([this] { tabChange(); });
-    });
-    connect(PageControl, &QTabWidget::tabBarClicked, this, [this] {
-        if (noActivePage_) {
-            showActivePage();
-            platform::guarded([this] { tabChange(); });
-        }
+    };
+    connect(PageControl, &QTabWidget::currentChanged, this, pagePicked);
+    connect(PageControl, &QTabWidget::tabBarClicked, this, [this, pagePicked] {
+        if (noActivePage_)
+            pagePicked();
     });
 
     createMenu();

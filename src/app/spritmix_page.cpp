@@ -336,10 +336,6 @@ void SpritmixPage::applyBuiltInDefaults() {
         price->setTextUtf8(zero);
 }
 
-} // namespace trelvino::app
-
-namespace trelvino::app {
-
 print::MixTableTexts SpritmixPage::printTexts() const {
     print::MixTableTexts t;
     t.title = platform::applicationTitle().toStdString();

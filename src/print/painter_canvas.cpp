@@ -127,22 +127,23 @@ void PainterCanvas::drawText(Point topLeft, std::string_view text) {
     painter_.drawText(QPointF(top.x(), top.y() + metrics.ascent()), string);
 }
 
-void PainterCanvas::drawPolygon(std::span<const Point> corners) {
+QPolygonF PainterCanvas::toDevice(std::span<const Point> points) const {
     QPolygonF polygon;
-    for (Point p : corners)
+    for (Point p : points)
         polygon << toDevice(p);
+    return polygon;
+}
+
+void PainterCanvas::drawPolygon(std::span<const Point> corners) {
     applyPen();
     painter_.setBrush(brushColour_);
-    painter_.drawPolygon(polygon);
+    painter_.drawPolygon(toDevice(corners));
 }
 
 void PainterCanvas::drawPolyline(std::span<const Point> points) {
-    QPolygonF line;
-    for (Point p : points)
-        line << toDevice(p);
     applyPen();
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawPolyline(line);
+    painter_.drawPolyline(toDevice(points));
 }
 
 } // namespace trelvino::print

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 
 #include "print/canvas.h"
 
@@ -41,6 +42,7 @@ public:
 
 private:
     QPointF toDevice(Point p) const;
+    QPolygonF toDevice(std::span<const Point> points) const;
     void applyFont();
     void applyPen();
 
