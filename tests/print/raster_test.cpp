@@ -2,11 +2,11 @@
 // parameter widths.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "print/raster.h"
 #include "recording_canvas.h"
 
@@ -73,12 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "pen 1 brush F0F0F0",
                    "polygon -32768,-16678658 -32767,-16678658 -32767,-16744193 "
                    "-32768,-16744193 pen 1 brush F0F0F0"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* p = info.param.name; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    trelvino::test::CaseName());
 
 TEST(RasterOrder, GoesAlongEachRowBeforeTheNext) {
     RecordingCanvas canvas;

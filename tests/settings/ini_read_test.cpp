@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "case_name.h"
 #include "scratch_folder.h"
 #include "settings/ini_document.h"
 
@@ -71,13 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"cut UTF-8 read as Windows-1252", "[A]\nk=\xC3\n", "A", "k", "\xC3\x83"},
         ReadCase{"each line decoded alone", "[A]\nj=\xE4\nk=\xC3\xA4\n", "A", "k", "\xC3\xA4"},
         ReadCase{"Windows-1252 key name", "[\xC4]\nk=1\n", "\xC3\x84", "k", "1"}),
-    [](const auto& info) {
-        std::string name;
-        for (const char c : std::string(info.param.name)) {
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    trelvino::test::CaseName());
 
 TEST(IniLoad, MissingFileIsAnEmptyDocumentAndStaysMissing) {
     test::ScratchFolder folder;

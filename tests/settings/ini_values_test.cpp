@@ -2,22 +2,14 @@
 // what a value found in the file reads as.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 
+#include "case_name.h"
 #include "settings/ini_values.h"
 
 namespace trelvino::settings {
 namespace {
-
-std::string testName(const char* text) {
-    std::string name;
-    for (const char c : std::string(text)) {
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-}
 
 // A document holding the value as key k of section A, or no such key.
 IniDocument documentWith(const std::optional<std::string>& line) {
@@ -213,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"Methanol", [](IniDocument& d) { writeFuelWord(d, "A", "k", true); }, "Methanol"},
         WriteCase{"Benzin", [](IniDocument& d) { writeFuelWord(d, "A", "k", false); }, "Benzin"},
         WriteCase{"text", [](IniDocument& d) { writeText(d, "A", "k", "Rizinus\xC3\xB6l"); }, "Rizinus\xC3\xB6l"}),
-    [](const auto& info) { return testName(info.param.name); });
+    trelvino::test::CaseName());
 
 } // namespace
 } // namespace trelvino::settings

@@ -3,22 +3,14 @@
 // follows the Windows profile rules.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <stdexcept>
 #include <string>
 
+#include "case_name.h"
 #include "settings/ini_document.h"
 
 namespace trelvino::settings {
 namespace {
-
-std::string testName(const char* text) {
-    std::string name;
-    for (const char c : std::string(text)) {
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-}
 
 struct SetCase {
     const char* name;
@@ -75,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "[A]\r\nk=a b c d e\r\n"},
         SetCase{"value that is not UTF-8 taken as Windows-1252", "", "A", "k", "\xE4",
                 "[A]\r\nk=\xC3\xA4\r\n"}),
-    [](const auto& info) { return testName(info.param.name); });
+    trelvino::test::CaseName());
 
 // The value a Windows profile reader returns for a key line: the text after
 // the first "=", blanks and tabs trimmed at both ends, then one pair of
@@ -144,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"umlauts and euro", "\xC3\x96l \xC3\xA4\xC3\x9F \xE2\x82\xAC"},
                       RoundTrip{"blank and umlaut at the ends", " \xC3\xA4 "},
                       RoundTrip{"long text", std::string(3000, 'x')}),
-    [](const auto& info) { return testName(info.param.name); });
+    trelvino::test::CaseName());
 
 struct BadName {
     const char* name;
@@ -175,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadName{"key like a comment", "A", ";k"},
                       BadName{"key like a heading", "A", "[k]"},
                       BadName{"key with NUL", "A", std::string("k\0x", 3)}),
-    [](const auto& info) { return testName(info.param.name); });
+    trelvino::test::CaseName());
 
 } // namespace
 } // namespace trelvino::settings
