@@ -12,6 +12,7 @@
 #include "app/spritverbrauch_page.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 #include "settings/ini_file.h"
 
@@ -86,8 +87,9 @@ settings::WindowState captureWindowState(const Windows& windows) {
     s.saveMotorzug = options->cbMotorzug->isChecked();
     s.saveSpritmix = options->cbSpritmix->isChecked();
     s.saveVerbrauch = options->cbSpritverbrauch->isChecked();
-    s.left = main->frameGeometry().x();
-    s.top = main->frameGeometry().y();
+    const QRect frame = platform::outerFrame(main);
+    s.left = frame.x();
+    s.top = frame.y();
     s.activeTool = main->activePageIndex();
 
     takeTexts(motorzugTexts(main->tabMotorzug, s));
@@ -107,7 +109,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     options->cbOnTop->setChecked(s.onTop);
     main->Timer1Timer();
     options->cbFensterposition->setChecked(s.savePosition);
-    main->move(s.left, s.top);
+    main->placeAt({s.left, s.top});
     options->cbAktivesTool->setChecked(s.saveActiveTool);
     main->setActivePageIndex(s.activeTool);
 
@@ -133,7 +135,7 @@ void applyInitialValues(Windows& windows) {
     }
     // The default place: centred on a screen of the primary screen's size.
     const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
-                                               windows.frmMain->frameGeometry().size());
+                                               platform::outerFrame(windows.frmMain).size());
     applyWindowState(windows,
                      settings::readWindowState(settings::IniDocument::load(path),
                                                windows.frmMain->numbers().separator,
