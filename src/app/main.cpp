@@ -6,6 +6,7 @@
 #include "app/application.h"
 
 int main(int argc, char* argv[]) {
+    trelvino::app::choosePlatform();
     QApplication application(argc, argv);
     trelvino::app::Application program;
     program.start();
