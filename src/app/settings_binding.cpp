@@ -125,7 +125,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
 }
 
 void applyInitialValues(Windows& windows) {
-    const std::filesystem::path path = settings::settingsPath();
+    const std::filesystem::path path = settings::settingsPlace().read;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         windows.frmMain->applyBuiltInDefaults();
@@ -143,7 +143,7 @@ void applyInitialValues(Windows& windows) {
 void saveSettings(const Windows& windows, bool withOptions) {
     const settings::WindowState state = captureWindowState(windows);
     const char separator = windows.frmMain->numbers().separator;
-    settings::updateIniFile(settings::settingsPath(), [&](settings::IniDocument& file) {
+    settings::updateIniFile(settings::settingsPlace(), [&](settings::IniDocument& file) {
         settings::writeWindowState(file, state, withOptions, separator);
     });
 }
