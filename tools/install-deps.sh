@@ -17,6 +17,8 @@ packages=(
     # printing through CUPS to a PDF printer, and reading the PDF back
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation
+    # the Debian package (tools/package.sh) and its checks
+    dpkg-dev file lintian desktop-file-utils appstream
     # start-up benchmark: the map-event timer and peak memory
     libx11-dev libxdamage-dev time
 )
