@@ -41,8 +41,8 @@ SettingsPlace choosePlace(const std::filesystem::path& programFile,
     // A save replaces the file through a new file in the same folder, so a
     // file the user may write in a folder the user may not is no better
     // than a read-only one.
-    const bool portable =
-        facts.programFolderWritable && (!facts.programFileExists || facts.programFileWritable);
+    const bool portable = !facts.programFolderInstalled && facts.programFolderWritable &&
+                          (!facts.programFileExists || facts.programFileWritable);
     if (portable)
         return {programFile, programFile};
     const bool standIn = facts.programFileExists && !facts.userFileExists;
@@ -75,6 +75,9 @@ SettingsPlace settingsPlace() {
     facts.programFileExists = present(programFile);
     facts.programFileWritable = facts.programFileExists && writable(programFile);
     facts.programFolderWritable = writable(folder);
+    std::error_code error;
+    facts.programFolderInstalled =
+        std::filesystem::weakly_canonical(TRELVINO_INSTALLED_PROGRAM_FOLDER, error) == folder;
     facts.userFileExists = present(userFile);
     return choosePlace(programFile, userFile, facts);
 }

@@ -20,13 +20,15 @@ struct PlaceFacts {
     bool programFileExists = false;   // Trelvino.ini beside the program
     bool programFileWritable = false; // ... and the user may write it
     bool programFolderWritable = false;
-    bool userFileExists = false; // Trelvino.ini in the user's folder
+    bool userFileExists = false;         // Trelvino.ini in the user's folder
+    bool programFolderInstalled = false; // the folder the package installs into
 };
 
 // The choice itself:
 // - a folder beside the program that the user may write, holding no
 //   Trelvino.ini or one the user may write: that file, for reading and
-//   writing (the portable folder);
+//   writing (the portable folder); but never in the folder the package
+//   installs the program into (/usr/bin), which root may write too;
 // - otherwise the user's file is written; it is read once it exists, and
 //   until then a Trelvino.ini beside the program is read.
 SettingsPlace choosePlace(const std::filesystem::path& programFile,

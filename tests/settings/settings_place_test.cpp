@@ -42,38 +42,25 @@ TEST_P(ChoosePlace, PicksTheFiles) {
 }
 
 // Facts: program file exists, it is writable, program folder writable,
-// user file exists.
+// user file exists, program folder is where the package installs it.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChoosePlace,
     ::testing::Values(
-        PlaceCase{"no_file_writable_folder_is_portable",
-                  {false, false, true, false},
-                  "program",
-                  "program"},
-        PlaceCase{"writable_file_in_a_writable_folder_is_portable",
-                  {true, true, true, true},
-                  "program",
-                  "program"},
+        PlaceCase{"no_file_writable_folder_is_portable", {false, false, true, false}, "program", "program"},
+        PlaceCase{"writable_file_in_a_writable_folder_is_portable", {true, true, true, true}, "program", "program"},
+        PlaceCase{"portable_wins_over_a_user_file", {false, false, true, true}, "program", "program"},
+        PlaceCase{"read_only_folder_uses_the_user_folder", {false, false, false, false}, "user", "user"},
+        PlaceCase{"read_only_file_is_read_until_the_user_file_exists", {true, false, false, false}, "program", "user"},
+        PlaceCase{"read_only_file_in_a_writable_folder_is_read_only", {true, false, true, false}, "program", "user"},
+        PlaceCase{"user_file_replaces_the_read_only_file", {true, false, false, true}, "user", "user"},
         // The save makes a new file beside the old one: the folder decides.
-        PlaceCase{"writable_file_in_a_read_only_folder_is_read_only",
-                  {true, true, false, false},
-                  "program",
-                  "user"},
-        PlaceCase{
-            "portable_wins_over_a_user_file", {false, false, true, true}, "program", "program"},
-        PlaceCase{
-            "read_only_folder_uses_the_user_folder", {false, false, false, false}, "user", "user"},
-        PlaceCase{"read_only_file_is_read_until_the_user_file_exists",
-                  {true, false, false, false},
-                  "program",
-                  "user"},
-        PlaceCase{"read_only_file_in_a_writable_folder_is_read_only",
-                  {true, false, true, false},
-                  "program",
-                  "user"},
-        PlaceCase{
-            "user_file_replaces_the_read_only_file", {true, false, false, true}, "user", "user"}),
+        PlaceCase{"writable_file_in_a_read_only_folder_is_read_only", {true, true, false, false}, "program", "user"},
+        // Root may write /usr/bin; the package's program folder is never portable.
+        PlaceCase{"installed_folder_uses_the_user_folder", {false, false, true, false, true}, "user", "user"},
+        PlaceCase{"installed_folder_reads_a_file_there", {true, true, true, false, true}, "program", "user"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A program folder holding a copy of the helper program, a home folder owned
 // by the user `nobody`, and runs of the helper as that user.
