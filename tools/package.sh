@@ -19,7 +19,8 @@ cmake -S . -B "$build" -G Ninja "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" -DCMAKE_MODULE_LINKER_FLAGS="$(flags LDFLAGS)" \
     -DTRELVINO_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >&2
-cmake --build "$build" >&2
+# Only what goes into the package and the portable folder.
+cmake --build "$build" --target trelvino trelvino_printer trelvino_data >&2
 
 rm -rf "$build/cpack"
 (cd "$build" && cpack -B cpack >&2)
