@@ -24,16 +24,23 @@ namespace trelvino::print {
 namespace {
 
 constexpr double mmPerInch = 25.4;
+constexpr double pointsPerInch = 72.0;
 
 // Lays the writer's page out as the sheet: the whole paper, turned as the
 // page is read, with the page origin placed at the printable area's corner
 // by the canvas itself (Qt's own margins are rounded to whole points and
 // then to device pixels, which would shift the page by up to 0.2 mm).
 void setUp(QPdfWriter& writer, const PageSetup& page) {
-    const QSizeF fed =
-        page.landscape ? QSizeF(page.heightMm, page.widthMm) : QSizeF(page.widthMm, page.heightMm);
+    // The paper exactly as the printer states it, in the whole points a
+    // PDF page has: a near standard size would be taken for the standard
+    // one (A5 is 421 pt wide in the printer's terms, 420 pt in Qt's), and
+    // the print server would then centre the page on the paper.
+    const double fedWidth = page.landscape ? page.heightMm : page.widthMm;
+    const double fedLength = page.landscape ? page.widthMm : page.heightMm;
+    const QSize points(qRound(fedWidth * pointsPerInch / mmPerInch),
+                       qRound(fedLength * pointsPerInch / mmPerInch));
     writer.setPageLayout(
-        QPageLayout(QPageSize(fed, QPageSize::Millimeter),
+        QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch),
                     page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                     QPageLayout::Millimeter));
     writer.setResolution(page.resolution);

@@ -126,6 +126,11 @@ e2e_check "landscape: the report's page is 297 mm wide" grep -q '^page 0.0000 0.
 cups_add_queue letter_landscape -o PageSize=Letter -o media=Letter \
     -o orientation-requested-default=4 && cups_set_default "$cups_queue"
 print_and_check letter_landscape "612 x 792" turned "${three_rows_fields[@]}"
+# A5 is narrower than the table (152 mm from the printable corner), so it
+# is tried across, where the whole table fits.
+cups_add_queue a5_landscape -o PageSize=A5 -o media=A5 -o orientation-requested-default=4 &&
+    cups_set_default "$cups_queue"
+print_and_check a5_landscape "421 x 595" turned "${methanol_fields[@]}"
 
 # A queue that refuses jobs: the printout is an error naming the printer
 # and the server's reason, and nothing is queued or printed.
