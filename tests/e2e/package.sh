@@ -20,15 +20,13 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 
 repo=$(cd "$e2e_dir/../.." && pwd)
-build="$repo/${TRELVINO_PACKAGE_BUILD_DIR:-build-package}"
+build=${TRELVINO_PACKAGE_BUILD_DIR:-build-package}
+[[ $build == /* ]] || build="$repo/$build"
 title="Trelvino v1.3.6"
-queue=TrelvinoPaketTest
-queue_conf=/etc/cups/cups-pdf-$queue.conf
 app_id=example.trelvino.Trelvino
 
 e2e_init package
 [[ $(id -u) == 0 ]] || e2e_abort "needs root (dpkg -x owners, setpriv, cupsd)"
-trap 'rm -f "$queue_conf"; e2e_cleanup' EXIT
 chmod 755 "$e2e_tmp" # the user nobody must reach its home and the program
 
 # --- the package and its checks
@@ -61,13 +59,7 @@ e2e_check "the printer module is in the private library folder, not beside the p
 # --- a private CUPS server with a cups-pdf queue of this test's own
 cups_available || e2e_abort "cannot print here"
 cups_start || e2e_abort "cupsd does not start"
-pdf_dir="$e2e_tmp/pdf"
-mkdir -p "$pdf_dir" && chmod 1777 "$pdf_dir"
-echo "Out $pdf_dir" >"$queue_conf"
-cups_c lpadmin -p "$queue" -v "cups-pdf:/$queue" -E -m "$cups_ppd" &&
-    cups_c lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo &&
-    cups_c lpadmin -d "$queue" || e2e_abort "no queue $queue"
-cups_pdf_dir=$pdf_dir # where cups_collect_pdf looks
+cups_default_pdf_queue || e2e_abort "no PDF queue"
 
 e2e_start_xvfb || e2e_abort "no X server"
 
