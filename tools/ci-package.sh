@@ -6,7 +6,7 @@
 # no dpkg entry. The settings the program wrote stay in the user's home,
 # as they do for every program.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 # shellcheck source=tests/e2e/lib.sh
 source tests/e2e/lib.sh
 
