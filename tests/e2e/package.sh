@@ -2,11 +2,11 @@
 # The Debian package, end to end: tools/package.sh builds it (a Release
 # build in build-package/, reused when it exists); lintian finds no error in
 # it, its desktop entry and AppStream metainfo are valid. Unpacked with
-# dpkg -x into a scratch root, the program runs there as the ordinary user
-# nobody with a scratch home, where it cannot write beside itself: it
-# prints the mix table through the unpacked printer module to a private
-# cups-pdf queue, ends through its menu, and leaves its settings in that
-# home's .config/trelvino/Trelvino.ini. Last, the portable folder that
+# dpkg -x into a scratch root, the program runs there, started through a
+# symbolic link, as the ordinary user nobody with a scratch home, where it
+# cannot write beside itself: it prints the mix table through the unpacked
+# printer module to a private cups-pdf queue, ends through its menu, and
+# leaves its settings in that home's .config/trelvino/Trelvino.ini. Last, the portable folder that
 # cmake --install makes from the same build still keeps Trelvino.ini beside
 # the program.
 #
@@ -98,10 +98,12 @@ pdf_shows_table() {
     pdftotext "$1" - | grep -q "Methanol"
 }
 
-# --- the unpacked program, as nobody
+# --- the unpacked program, as nobody, started through a link in another
+# folder: the module and the settings place follow the program's real path
 home="$e2e_tmp/home-nobody"
+mkdir -p "$e2e_tmp/links" && ln -s "$unpacked/usr/bin/trelvino" "$e2e_tmp/links/trelvino"
 e2e_check "the unpacked program shows its window as nobody" \
-    start_as_nobody "$unpacked/usr/bin/trelvino" "$home"
+    start_as_nobody "$e2e_tmp/links/trelvino" "$home"
 [[ -n "$e2e_wid" ]] || e2e_abort "no main window"
 e2e_screenshot "$e2e_wid" package-main >/dev/null
 xdotool key ctrl+Tab
