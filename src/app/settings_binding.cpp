@@ -13,6 +13,7 @@
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 #include "settings/ini_file.h"
 #include "settings/ini_replace.h"
@@ -85,8 +86,9 @@ settings::WindowState captureWindowState(const Windows& windows) {
     s.saveMotorzug = options->cbMotorzug->isChecked();
     s.saveSpritmix = options->cbSpritmix->isChecked();
     s.saveVerbrauch = options->cbSpritverbrauch->isChecked();
-    s.left = main->frameGeometry().x();
-    s.top = main->frameGeometry().y();
+    const QRect frame = platform::outerFrame(main);
+    s.left = frame.x();
+    s.top = frame.y();
     s.activeTool = main->activePageIndex();
 
     takeTexts(motorzugTexts(main->tabMotorzug, s));
@@ -106,7 +108,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     options->cbOnTop->setChecked(s.onTop);
     main->Timer1Timer();
     options->cbFensterposition->setChecked(s.savePosition);
-    main->move(s.left, s.top);
+    main->placeAt({s.left, s.top});
     options->cbAktivesTool->setChecked(s.saveActiveTool);
     main->setActivePageIndex(s.activeTool);
 
@@ -138,7 +140,7 @@ void applyInitialValues(Windows& windows) {
     }
     // The default place: centred on a screen of the primary screen's size.
     const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
-                                               windows.frmMain->frameGeometry().size());
+                                               platform::outerFrame(windows.frmMain).size());
     applyWindowState(windows,
                      settings::readWindowState(file.document, windows.frmMain->numbers().separator,
                                                centred.x(), centred.y()));
