@@ -13,9 +13,6 @@ namespace trelvino::platform {
 
 char16_t typedCharacter(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 0; // moves the focus, never reaches a field as a character
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Return:
@@ -26,6 +23,13 @@ char16_t typedCharacter(const QKeyEvent& event) {
     default:
         break;
     }
+    // Every other key of the function-key range edits, moves or does
+    // something else, whatever text the window system attached to it: X11
+    // gives Delete the text DEL (127) and Tab a tab character. Such a key
+    // is never a typed character; Tab moves the focus and never reaches a
+    // field. A key Qt has no code for may still type its text.
+    if (event.key() >= Qt::Key_Escape && event.key() != Qt::Key_unknown)
+        return 0;
     // Ctrl with a letter types its control character (Ctrl+V is 22),
     // whatever text the platform attached to the event.
     const Qt::KeyboardModifiers mods = event.modifiers();

@@ -1,4 +1,6 @@
 // The event rules the handlers rely on, one group per rule.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -113,18 +115,68 @@ TEST_F(KeyFilters, ADiscardedCharacterNeverReachesTheField) {
     EXPECT_EQ(field.text(), "12") << "a discarded backspace deletes nothing";
 }
 
-TEST_F(KeyFilters, KeysThatTypeNothingAreNotFiltered) {
-    Edit field(nullptr, "field");
-    field.setText("12");
-    int calls = 0;
-    field.setOnKeyPress([&](char16_t& key) {
-        ++calls;
-        key = 0;
-    });
-    QTest::keyClick(&field, Qt::Key_Home);
-    QTest::keyClick(&field, Qt::Key_Delete);
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(field.text(), "2");
+// The editing and moving keys with the texts X11 gives them (as a key
+// probe under Xvfb reported): Delete carries DEL, Tab a tab character,
+// keypad Delete nothing. None is a typed character, so a filter that
+// discards everything still lets them edit the field.
+TEST_F(KeyFilters, EditingAndMovingKeysAreNoTypedCharactersWhateverTheirText) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        const char* expected; // the field's text "12|34" afterwards, | the cursor
+    };
+    const QString del(QChar(0x7f));
+    const Case cases[] = {
+        {"delete", Qt::Key_Delete, Qt::NoModifier, del, "12|4"},
+        {"keypad delete", Qt::Key_Delete, Qt::KeypadModifier, {}, "12|4"},
+        {"ctrl+delete", Qt::Key_Delete, Qt::ControlModifier, del, "12|"},
+        {"home", Qt::Key_Home, Qt::NoModifier, {}, "|1234"},
+        {"keypad home", Qt::Key_Home, Qt::KeypadModifier, {}, "|1234"},
+        {"end", Qt::Key_End, Qt::NoModifier, {}, "1234|"},
+        {"left", Qt::Key_Left, Qt::NoModifier, {}, "1|234"},
+        {"right", Qt::Key_Right, Qt::NoModifier, {}, "123|4"},
+        {"insert", Qt::Key_Insert, Qt::NoModifier, {}, "12|34"},
+    };
+    for (const Case& c : cases) {
+        Edit field(nullptr, "field");
+        field.setText("1234");
+        field.setCursorPosition(2);
+        int calls = 0;
+        field.setOnKeyPress([&](char16_t& key) {
+            ++calls;
+            key = 0;
+        });
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(&field, &press);
+        QString shown = field.text();
+        shown.insert(field.cursorPosition(), QLatin1Char('|'));
+        EXPECT_EQ(calls, 0) << c.name;
+        EXPECT_EQ(shown, QString::fromLatin1(c.expected)) << c.name;
+    }
+}
+
+TEST_F(KeyFilters, BackspaceEnterAndEscapeStayCharactersWithTheirX11Texts) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        char16_t text;
+        char16_t expected;
+    };
+    const Case cases[] = {
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, 8, 8},
+        {"ctrl+backspace", Qt::Key_Backspace, Qt::ControlModifier, 8, 8},
+        {"return", Qt::Key_Return, Qt::NoModifier, 13, 13},
+        {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, 13, 13},
+        {"escape", Qt::Key_Escape, Qt::NoModifier, 27, 27},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, u'5', u'5'},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(QChar(c.text)));
+        EXPECT_EQ(platform::typedCharacter(press), c.expected) << c.name;
+    }
 }
 
 using ExitEvents = Recorded;
