@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <limits>
 
 #include "platform/guard.h"
 
@@ -44,6 +45,9 @@ char16_t typedCharacter(const QKeyEvent& event) {
 
 Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
     setObjectName(QString::fromLatin1(name));
+    // A field has no maximum length: a long pasted or stored text is kept
+    // whole (the line edit would cut it at 32767 characters).
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange_)
             guarded(onChange_);

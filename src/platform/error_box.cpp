@@ -29,10 +29,24 @@ void ErrorBox::install(ErrorBox* box) { installed = box; }
 
 bool ErrorBox::showing() { return openBoxes > 0; }
 
+QString shownBoxText(const std::string& boxText) {
+    QString text = QString::fromStdString(boxText);
+    // The quoted part is what the user typed or pasted: kept apart so that
+    // a direction mark in it (U+202E) cannot turn the German message round.
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open >= 0 && close > open) {
+        text.insert(close, QChar(0x2069));    // pop directional isolate
+        text.insert(open + 1, QChar(0x2068)); // first strong isolate
+    }
+    return text;
+}
+
 void MessageErrorBox::show(const std::string& boxText) {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                    QString::fromStdString(boxText), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), shownBoxText(boxText),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    // The quoted text is the user's: shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     ++openBoxes;
     box.exec();
     --openBoxes;

@@ -1,5 +1,6 @@
 // The event rules the handlers rely on, one group per rule.
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,17 @@ TEST_F(ChangeEvents, AProgramSetChangeIsItsOwnEventAndTheSetterReturns) {
     EXPECT_TRUE(returned);
     EXPECT_EQ(field.text(), "9");
     EXPECT_EQ(box.texts, std::vector<std::string>{"Gleitkommaüberlauf."});
+}
+
+TEST_F(ChangeEvents, AFieldHasNoMaximumLengthSetOrPasted) {
+    const QString longText = QString(40000, QLatin1Char(' ')) + QLatin1Char('5');
+    Edit field(nullptr, "field");
+    field.setText(longText);
+    EXPECT_EQ(field.text(), longText) << "set by the program";
+    field.clear();
+    QApplication::clipboard()->setText(longText);
+    field.paste();
+    EXPECT_EQ(field.text(), longText) << "pasted";
 }
 
 using KeyFilters = Recorded;
