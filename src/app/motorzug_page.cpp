@@ -92,7 +92,7 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     lblVersatzVM = placeLabel(this, "lblVersatzVM", QStringLiteral("mm"), 360, 112);
     for (platform::Label* result : {lblVersatzVK, lblVersatzVM}) {
         setBold(result);
-        result->adjustSize();
+        result->setRightBound(this); // a long result may reach the page's edge
     }
 
     btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208,

@@ -118,8 +118,9 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     buildMethanolPanel(filters);
     buildBenzinPanel(filters);
 
-    placeBevel(this, "Bevel1", 4, 208, 236, 25);
+    QFrame* status = placeBevel(this, "Bevel1", 4, 208, 236, 25);
     lblGesamtpreis = placeLabel(this, "lblGesamtpreis", QStringLiteral("Gesamtpreis:"), 10, 214);
+    lblGesamtpreis->setRightBound(status, status->frameWidth() + 2); // inside the status line
     platform::setHint(lblGesamtpreis, QStringLiteral("Gesamtpreis der berechneten Mischung"));
     btnDrucken = placeButton(this, "btnDrucken", QStringLiteral("Drucken"), 248, 208, 73, 25,
                              QStringLiteral("Ausdruck auf Standarddrucker"));

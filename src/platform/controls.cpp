@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <limits>
 
 #include "platform/guard.h"
+#include "platform/window.h"
 
 namespace trelvino::platform {
 
@@ -166,6 +169,7 @@ void Label::fitCaption() {
                             (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
     if (!plainLine) {
         adjustSize();
+        fitToBound();
         return;
     }
     ensurePolished();
@@ -175,7 +179,76 @@ void Label::fitCaption() {
         static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     resize(fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size().expandedTo(
         minimumSize()));
+    fitToBound();
 }
+
+void Label::setRightBound(QWidget* bound, int inset) {
+    if (bound_)
+        bound_->removeEventFilter(this);
+    bound_ = bound;
+    inset_ = inset;
+    if (bound_)
+        bound_->installEventFilter(this); // its size is final only once laid out
+    if (autoSize_)
+        fitCaption();
+}
+
+void Label::fitToBound() {
+    bool cut = false;
+    if (bound_) {
+        const int right = bound_ == parentWidget() ? bound_->width()
+                                                   : bound_->geometry().right() + 1;
+        const int room = right - inset_ - x();
+        if (room > 0 && width() > room) {
+            resize(room, height());
+            cut = true;
+        }
+    }
+    if (cut == elided_) {
+        if (cut)
+            setToolTip(text());
+        return;
+    }
+    elided_ = cut;
+    if (cut) {
+        // The whole caption is the tooltip while it is cut, whatever the
+        // hint switch says: it is the value, not a hint.
+        ownToolTip_ = toolTip();
+        ownHintMode_ = static_cast<int>(hintMode(this));
+        setToolTip(text());
+        setHintMode(this, HintMode::Always);
+    } else {
+        setToolTip(ownToolTip_);
+        setHintMode(this, static_cast<HintMode>(ownHintMode_));
+    }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!elided_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A new font (the application's, fitted at start) measures anew.
+    if (event->type() == QEvent::FontChange && autoSize_)
+        fitCaption();
+}
+
+bool Label::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bound_ && event->type() == QEvent::Resize && autoSize_)
+        fitCaption();
+    return QLabel::eventFilter(watched, event);
+}
+
+
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (!onClick_ || event->button() != Qt::LeftButton ||

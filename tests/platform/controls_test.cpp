@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/guard.h"
+#include "platform/window.h"
 
 using namespace trelvino;
 using platform::Edit;
@@ -350,4 +351,35 @@ TEST(AutoSize, TakesTheSizeOfQLabelsOwnHintForEveryKindOfCaption) {
         reference.adjustSize();
         EXPECT_EQ(label->size(), reference.size());
     }
+}
+
+using Labels = Recorded;
+
+TEST_F(Labels, AnAutoSizedLabelGrowsToItsBoundAndIsCutVisiblyBeyond) {
+    QWidget page;
+    page.resize(120, 40);
+    page.show(); // a hidden widget hears of its new size only when shown
+    platform::Label label(&page, "result", QStringLiteral("mm"));
+    label.move(60, 0);
+    label.setAutoSize(true);
+    label.setRightBound(&page);
+    platform::setHint(&label, QStringLiteral("Ergebnis"));
+
+    label.setCaption(QStringLiteral("1,5 mm"));
+    EXPECT_FALSE(label.elided());
+    EXPECT_EQ(label.toolTip(), "Ergebnis");
+
+    const QString whole = QStringLiteral("-1,99339880587939E21 mm");
+    label.setCaption(whole);
+    EXPECT_TRUE(label.elided());
+    EXPECT_EQ(label.geometry().right() + 1, 120) << "up to the bound's right edge";
+    EXPECT_EQ(label.text(), whole);
+    EXPECT_EQ(label.toolTip(), whole);
+    EXPECT_EQ(platform::hintMode(&label), platform::HintMode::Always);
+
+    page.resize(400, 40); // room enough once the bound grows
+    EXPECT_FALSE(label.elided());
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(whole));
+    EXPECT_EQ(label.toolTip(), "Ergebnis") << "the hint is back";
+    EXPECT_EQ(platform::hintMode(&label), platform::HintMode::FollowWindow);
 }
