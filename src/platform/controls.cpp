@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <limits>
@@ -259,5 +260,67 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     guarded(onClick_);
 }
+
+namespace {
+
+// Tracks the tab under the pointer and lays a light wash of the highlight
+// colour over it, with a line of the full colour along its top.
+class HotTrackingTabBar : public QTabBar {
+public:
+    explicit HotTrackingTabBar(QWidget* parent) : QTabBar(parent) {
+        setAttribute(Qt::WA_Hover);
+        setMouseTracking(true);
+    }
+    int hot() const { return hot_; }
+
+protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+            setHot(tabAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+            break;
+        case QEvent::HoverLeave:
+        case QEvent::Leave:
+            setHot(-1);
+            break;
+        default:
+            break;
+        }
+        return QTabBar::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QTabBar::paintEvent(event);
+        if (hot_ < 0 || hot_ == currentIndex() || !isEnabled() || !isTabEnabled(hot_))
+            return;
+        QPainter painter(this);
+        const QRect tab = tabRect(hot_).adjusted(2, 2, -2, 0);
+        QColor wash = palette().color(QPalette::Highlight);
+        wash.setAlpha(40);
+        painter.fillRect(tab, wash);
+        painter.fillRect(QRect(tab.topLeft(), QSize(tab.width(), 2)),
+                         palette().color(QPalette::Highlight));
+    }
+
+private:
+    void setHot(int index) {
+        if (index == hot_)
+            return;
+        hot_ = index;
+        update();
+    }
+
+    int hot_ = -1;
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget* parent, const char* name) : QTabWidget(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setTabBar(new HotTrackingTabBar(this));
+}
+
+int PageControl::hotTab() const { return static_cast<const HotTrackingTabBar*>(tabBar())->hot(); }
 
 } // namespace trelvino::platform

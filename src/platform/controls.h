@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +131,16 @@ private:
     bool elided_ = false;
     QString ownToolTip_;
     int ownHintMode_ = 0;
+};
+
+// The page control: tab pages whose tabs highlight under the pointer (hot
+// tracking), whatever the style draws for a hovered tab.
+class PageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    PageControl(QWidget* parent, const char* name);
+    // The tab under the pointer, or -1.
+    int hotTab() const;
 };
 
 } // namespace trelvino::platform

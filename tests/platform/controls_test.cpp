@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -382,4 +383,35 @@ TEST_F(Labels, AnAutoSizedLabelGrowsToItsBoundAndIsCutVisiblyBeyond) {
     EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(whole));
     EXPECT_EQ(label.toolTip(), "Ergebnis") << "the hint is back";
     EXPECT_EQ(platform::hintMode(&label), platform::HintMode::FollowWindow);
+}
+
+// The tab under the pointer is drawn differently from the others, and
+// drawn as before once the pointer has left.
+TEST(PageControls, TheTabUnderThePointerHighlights) {
+    platform::PageControl pages(nullptr, "pages");
+    for (const char* caption : {"Motorzug / -sturz", "Sprit mixen", "Spritverbrauch"})
+        pages.addTab(new QWidget, QString::fromLatin1(caption));
+    pages.resize(417, 265);
+    pages.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pages));
+    QTabBar* bar = pages.tabBar();
+    const QImage before = bar->grab().toImage();
+
+    const QPointF over = bar->tabRect(1).center();
+    QHoverEvent enter(QEvent::HoverMove, over, bar->mapToGlobal(over), QPointF(-1, -1));
+    QApplication::sendEvent(bar, &enter);
+    EXPECT_EQ(pages.hotTab(), 1);
+    const QImage hot = bar->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < hot.height(); ++y)
+        for (int x = 0; x < hot.width(); ++x)
+            if (hot.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(bar->tabRect(1).contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(changed, 50) << "the hovered tab is drawn highlighted";
+
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), over);
+    QApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(bar->grab().toImage(), before);
 }
