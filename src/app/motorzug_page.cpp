@@ -22,6 +22,9 @@ void setBackdrop(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+// A caption on the white backdrop is black, whatever the theme's text.
+void blackOnWhite(QWidget* label) { platform::setColour(label, QPalette::WindowText, Qt::black); }
+
 // The white backdrop and the picture, with the four overlay labels.
 void placeDiagram(QWidget* page) {
     auto* shape = new QWidget(page);
@@ -48,7 +51,7 @@ void placeDiagram(QWidget* page) {
 
     auto* el = overlay("lblEL", QStringLiteral("Einbaulänge"),
                        QStringLiteral("Einbaulänge des Motors"));
-    platform::setColour(el, QPalette::WindowText, Qt::black);
+    blackOnWhite(el);
     setBackdrop(el, Qt::white);
     el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     el->adjustSize();
@@ -56,10 +59,12 @@ void placeDiagram(QWidget* page) {
 
     auto* rb = overlay("lblRB", QStringLiteral("Rumpfbreite"),
                        QStringLiteral("Breite des Rumpfs bzw. des Motordoms"));
+    blackOnWhite(rb); // straight on the backdrop
     rb->setAlignment(Qt::AlignCenter);
     rb->setGeometry(44, 209, 97, 13);
 
     auto* vk = overlay("lblVK", QStringLiteral("VK"), QStringLiteral("Versatz des Kopfspants"));
+    blackOnWhite(vk);
     setBackdrop(vk, Qt::white);
     vk->move(188, 169);
     vk->setAutoSize(true);
