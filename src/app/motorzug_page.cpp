@@ -32,10 +32,8 @@ void placeDiagram(QWidget* page) {
     shape->setGeometry(4, 4, 205, 229);
     setBackdrop(shape, Qt::white);
 
-    auto* image = new QLabel(page);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto* image = new MotorzugDiagram(page);
     image->setGeometry(12, 8, 173, 220);
-    image->setPixmap(drawMotorzugDiagram());
 
     auto overlay = [page](const char* name, const QString& caption, const QString& hint) {
         auto* label = new platform::Label(page, name, caption);
