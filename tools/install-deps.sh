@@ -17,6 +17,8 @@ packages=(
     # printing through CUPS to a PDF printer, and reading the PDF back
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation
+    # the captions' fit is also tested with DejaVu Sans as the only face
+    fonts-dejavu-core
     # start-up benchmark: the map-event timer and peak memory
     libx11-dev libxdamage-dev time
 )

@@ -51,9 +51,10 @@ void placeDiagram(QWidget* page) {
                        QStringLiteral("Einbaulänge des Motors"));
     blackOnWhite(el);
     setBackdrop(el, Qt::white);
+    // A box from the backdrop's left edge to the length arrow, the caption
+    // against the arrow.
     el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    el->adjustSize();
-    el->move(15 + 62 - el->width(), 104); // right edge against the length arrow
+    el->setGeometry(4, 104, 73, 13);
 
     auto* rb = overlay("lblRB", QStringLiteral("Rumpfbreite"),
                        QStringLiteral("Breite des Rumpfs bzw. des Motordoms"));

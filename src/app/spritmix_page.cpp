@@ -224,7 +224,10 @@ void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
 
 void SpritmixPage::buildBenzinPanel(KeyFilters& filters) {
     QWidget* panel = pnlBenzin;
-    constexpr int quantityX = 100, priceLiterX = methanolPriceLiterX, priceX = methanolPriceX;
+    // The quantities stand further right than in the methanol grid (after
+    // the longer "Mischung: 1 zu"), so the prices take the methanol grid's
+    // quantity and price columns, clear of the unit "Liter".
+    constexpr int quantityX = 100, priceLiterX = methanolQuantityX, priceX = methanolPriceX;
     const int mischungY = topRowY + rowStep, benzinHeadY = mischungY + rowStep + 6;
     const int benzinY = benzinHeadY + 15, oelY = benzinY + rowStep;
 

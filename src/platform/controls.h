@@ -113,6 +113,7 @@ public:
     // the whole caption.
     void setRightBound(QWidget* bound, int inset = 0);
     bool elided() const { return elided_; }
+    bool hasRightBound() const { return bound_ != nullptr; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
