@@ -13,6 +13,8 @@ packages=(
     locales
     # end-to-end tests: X server, keys, screenshots, accessibility tree
     xvfb xauth xdotool x11-utils imagemagick procps
+    # the dark look of the screenshots: the GTK theme's dark variant
+    qt6-gtk-platformtheme
     dbus at-spi2-core python3 python3-pyatspi
     # printing through CUPS to a PDF printer, and reading the PDF back
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils

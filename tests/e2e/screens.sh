@@ -24,7 +24,8 @@ case $look in
 1.5x | 2x) scale=${look%x}; export QT_SCALE_FACTOR=$scale ;;
 dpi144 | dpi192)
     scale=$(awk -v d="${look#dpi}" 'BEGIN { print d / 96 }')
-    echo "Xft.dpi: ${look#dpi}" | xrdb -merge ;;
+    # The X resource as xrdb would set it, on the root window.
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${look#dpi}" ;;
 dark) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_STYLE_OVERRIDE=fusion ;;
 dejavu)
     mkdir -p "$e2e_tmp/fonts"
@@ -74,6 +75,17 @@ xdotool mousemove --window "$e2e_wid" "$(at 116)" "$(at 67)" click 1; sleep 0.3
 # The pointer over the third tab: it is drawn highlighted.
 xdotool mousemove --window "$e2e_wid" "$(at 240)" "$(at 38)"; sleep 0.3
 e2e_check "tab under the pointer" shot "$e2e_wid" hover
+# Only the tab bar's row differs from the page as first shown.
+tabs_differ() {
+    local rows pixels
+    rows=$(at 60)
+    convert "$e2e_out/screens-$look-spritmix.png" -crop "x$rows+0+0" "$e2e_tmp/tabs.png"
+    convert "$e2e_out/screens-$look-hover.png" -crop "x$rows+0+0" "$e2e_tmp/tabs-hot.png"
+    pixels=$(compare -metric AE "$e2e_tmp/tabs.png" "$e2e_tmp/tabs-hot.png" null: 2>&1)
+    [[ $pixels =~ ^[0-9]+$ ]] && ((pixels > 100)) || {
+        e2e_log "  the tab row: $pixels pixels differ"; return 1; }
+}
+e2e_check "the tab under the pointer is highlighted" tabs_differ
 xdotool key ctrl+Tab; sleep 0.3
 e2e_check "page Spritverbrauch" shot "$e2e_wid" spritverbrauch
 xdotool key ctrl+Tab; sleep 0.3
@@ -94,5 +106,15 @@ xdotool key F1
 wid=$(window_of "Hilfe zu Trelvino")
 e2e_check "the help window appears" test -n "$wid"
 [[ -n "$wid" ]] && { sleep 0.3; e2e_check "help window" shot "$wid" hilfe; }
+
+if [[ $look == dark ]]; then
+    # The theme's dark palette took: the window is mostly dark.
+    dark() {
+        local mean
+        mean=$(convert "$e2e_out/screens-dark-spritverbrauch.png" -colorspace Gray -format '%[fx:mean]' info:)
+        awk -v m="$mean" 'BEGIN { exit !(m < 0.45) }' || { e2e_log "  mean brightness $mean"; return 1; }
+    }
+    e2e_check "the window is drawn in the dark palette" dark
+fi
 
 e2e_finish
