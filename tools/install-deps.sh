@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     # build
-    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev
+    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev
     libgtest-dev googletest clang clang-14 libclang-rt-14-dev
     # the locale the program is tested under
     locales
