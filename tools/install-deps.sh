@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     # build
-    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev
+    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev
     libgtest-dev googletest clang clang-14 libclang-rt-14-dev
     # the locale the program is tested under
     locales
@@ -16,10 +16,16 @@ packages=(
     # window managers for the end-to-end tests of placement, stacking and
     # dragging (xfwm4 reports a window's moves during a drag, openbox not)
     openbox xfwm4
+    # the dark look of the screenshots: the GTK theme's dark variant
+    qt6-gtk-platformtheme
     dbus at-spi2-core python3 python3-pyatspi
     # printing through CUPS to a PDF printer, and reading the PDF back
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation
+    # the Debian package (tools/package.sh) and its checks
+    dpkg-dev file lintian desktop-file-utils appstream
+    # the captions' fit is also tested with DejaVu Sans as the only face
+    fonts-dejavu-core
     # start-up benchmark: the map-event timer and peak memory
     libx11-dev libxdamage-dev time
 )

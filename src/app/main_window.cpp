@@ -53,12 +53,11 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     client->setFixedSize(clientWidth, clientHeight);
     setCentralWidget(client);
 
-    PageControl = new QTabWidget(client);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
+    // Its tabs highlight under the pointer.
+    PageControl = new platform::PageControl(client, "PageControl");
     PageControl->setGeometry(8, 8, 417, 265);
     PageControl->setFocusPolicy(Qt::NoFocus);
     PageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
-    PageControl->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the pointer
     tabMotorzug = new MotorzugPage(PageControl, numbers_, filters_);
     tabSpritmix = new SpritmixPage(PageControl, numbers_, filters_);
     tabSpritverbrauch = new SpritverbrauchPage(PageControl, numbers_, filters_);

@@ -12,9 +12,12 @@
 #include "app/spritverbrauch_page.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
+#include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/window.h"
 #include "settings/ini_file.h"
+#include "settings/ini_replace.h"
+#include "settings/write_error.h"
 
 namespace trelvino::app {
 
@@ -34,8 +37,7 @@ settings::EngineState captureEngine(const EnginePanel* panel) {
 
 // The text fields of a tool and the state's texts they show, in the file's
 // order: one list for both directions, taking and giving back.
-template <typename State>
-auto motorzugTexts(const MotorzugPage* m, State& s) {
+template <typename State> auto motorzugTexts(const MotorzugPage* m, State& s) {
     return std::to_array<std::pair<platform::Edit*, decltype(&s.rumpfbreite)>>({
         {m->edtRumpfbreite, &s.rumpfbreite},
         {m->edtSpantwinkel, &s.spantwinkel},
@@ -43,8 +45,7 @@ auto motorzugTexts(const MotorzugPage* m, State& s) {
     });
 }
 
-template <typename State>
-auto spritmixTexts(const SpritmixPage* x, State& s) {
+template <typename State> auto spritmixTexts(const SpritmixPage* x, State& s) {
     return std::to_array<std::pair<platform::Edit*, decltype(&s.mengeMethanol)>>({
         {x->edtMengeGesamtMethanol, &s.mengeMethanol},
         {x->edtProzentOel, &s.prozentOel},
@@ -62,14 +63,12 @@ auto spritmixTexts(const SpritmixPage* x, State& s) {
     });
 }
 
-template <typename Fields>
-void takeTexts(const Fields& fields) {
+template <typename Fields> void takeTexts(const Fields& fields) {
     for (const auto& [field, text] : fields)
         *text = field->textUtf8();
 }
 
-template <typename Fields>
-void giveTexts(const Fields& fields) {
+template <typename Fields> void giveTexts(const Fields& fields) {
     for (const auto& [field, text] : fields)
         field->setTextUtf8(*text);
 }
@@ -127,25 +126,30 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
 }
 
 void applyInitialValues(Windows& windows) {
-    const std::filesystem::path path = settings::settingsPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    const std::filesystem::path path = settings::settingsPlace().read;
+    settings::removeLeftoverTemporaries(path);
+    const settings::IniDocument::Loaded file = settings::IniDocument::read(path);
+    if (file.state != settings::IniDocument::FileState::Read) {
+        // A file that cannot be read counts as missing, and the user is told
+        // once; the save at exit then leaves it untouched.
         windows.frmMain->applyBuiltInDefaults();
+        if (file.state == settings::IniDocument::FileState::Unreadable) {
+            platform::reportError(settings::SettingsReadError(path).what());
+        }
         return;
     }
     // The default place: centred on a screen of the primary screen's size.
     const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
                                                platform::outerFrame(windows.frmMain).size());
     applyWindowState(windows,
-                     settings::readWindowState(settings::IniDocument::load(path),
-                                               windows.frmMain->numbers().separator,
+                     settings::readWindowState(file.document, windows.frmMain->numbers().separator,
                                                centred.x(), centred.y()));
 }
 
 void saveSettings(const Windows& windows, bool withOptions) {
     const settings::WindowState state = captureWindowState(windows);
     const char separator = windows.frmMain->numbers().separator;
-    settings::updateIniFile(settings::settingsPath(), [&](settings::IniDocument& file) {
+    settings::updateIniFile(settings::settingsPlace(), [&](settings::IniDocument& file) {
         settings::writeWindowState(file, state, withOptions, separator);
     });
 }

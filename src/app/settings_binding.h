@@ -16,11 +16,14 @@ settings::WindowState captureWindowState(const Windows& windows);
 void applyWindowState(Windows& windows, const settings::WindowState& state);
 
 // The first activation's step: the file when it exists, else the built-in
-// defaults.
+// defaults. A file that exists but cannot be read gets the built-in
+// defaults too, and its read error in the error box; nothing is thrown, so
+// the step runs once. Temporary files that killed saves left are removed.
 void applyInitialValues(Windows& windows);
 
 // The options dialog's save: every section, or all but the options when
-// `withOptions` is false.
+// `withOptions` is false. Every key that can be written is; the first field
+// that gives no number raises its error after the file is saved.
 void saveSettings(const Windows& windows, bool withOptions);
 
 } // namespace trelvino::app

@@ -48,12 +48,25 @@ void ErrorBox::setClosedHandler(std::function<void(QWidget*)> handler) {
     closedHandler = std::move(handler);
 }
 
+QString shownBoxText(const std::string& boxText) {
+    QString text = QString::fromStdString(boxText);
+    // The quoted part is what the user typed or pasted: kept apart so that
+    // a direction mark in it (U+202E) cannot turn the German message round.
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open >= 0 && close > open) {
+        text.insert(close, QChar(0x2069));    // pop directional isolate
+        text.insert(open + 1, QChar(0x2068)); // first strong isolate
+    }
+    return text;
+}
+
 void MessageErrorBox::show(const std::string& boxText) {
     // Owned by, and so stacked above, the window it belongs to.
-    QWidget* const window = owner();
-    QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                    QString::fromStdString(boxText), QMessageBox::Ok,
-                    window);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), shownBoxText(boxText),
+                    QMessageBox::Ok, owner());
+    // The quoted text is the user's: shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

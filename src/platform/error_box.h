@@ -45,6 +45,11 @@ public:
     void show(const std::string& boxText) override;
 };
 
+// The text the message box shows for a box text: the same characters, with
+// the quoted part isolated from the message's writing direction
+// (U+2068 ... U+2069).
+QString shownBoxText(const std::string& boxText);
+
 // Keeps every box text instead of showing it.
 class RecordingErrorBox : public ErrorBox {
 public:

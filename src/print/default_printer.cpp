@@ -1,10 +1,12 @@
-// Loads the printer module from the program's own folder, never from a
-// search path, so no other file of that name can take its place.
+// Loads the printer module from the program's own folder or the package's
+// private library folder, never from a search path, so no other file of
+// that name can take its place.
 #include "print/default_printer.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
+#include "print/module_place.h"
 #include "print/printer_error.h"
 #include "print/printer_module.h"
 
@@ -12,12 +14,35 @@ namespace trelvino::print {
 
 namespace {
 
+// Qt wraps the loader's reason as "Cannot load library PATH: (REASON)"; the
+// box names the module already, so only the reason is kept.
+std::string loaderReason(const QLibrary& module) {
+    QString reason = module.errorString();
+    const QString wrapper =
+        QLatin1String("Cannot load library ") + module.fileName() + QLatin1String(": ");
+    if (reason.startsWith(wrapper))
+        reason.remove(0, wrapper.size());
+    if (reason.startsWith(QLatin1Char('(')) && reason.endsWith(QLatin1Char(')')))
+        reason = reason.mid(1, reason.size() - 2);
+    return reason.toStdString();
+}
+
+// Every symbol is bound at load: a module built against other libraries
+// fails here, with the loader's reason, rather than ending the program
+// at its first call into a missing function.
 PrinterModuleEntry loadEntry(const QString& path) {
     QLibrary module(path);
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    const std::string named = "Das Druckmodul " + path.toStdString();
+    // Told apart first: for a missing file the loader goes on to try other
+    // names, and its reason would be about one of those.
+    if (!QFileInfo::exists(path))
+        throw PrinterError(named + " fehlt");
+    if (!module.load())
+        throw PrinterError(named + " lässt sich nicht laden: " + loaderReason(module));
     const auto entry = reinterpret_cast<PrinterModuleEntry>(module.resolve(printerModuleEntry));
     if (!entry)
-        throw PrinterError("Das Druckmodul " + path.toStdString() +
-                           " fehlt oder gehört nicht zu diesem Programm");
+        throw PrinterError(named + " gehört nicht zu diesem Programm");
     return entry; // the module stays loaded when the QLibrary goes
 }
 
@@ -30,8 +55,7 @@ void printOnDefaultPrinter(const MixTableTexts& texts, char separator, const std
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator) {
     static PrinterModuleEntry entry = nullptr;
     if (!entry)
-        entry = loadEntry(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                          QLatin1String(printerModuleFile));
+        entry = loadEntry(printerModulePath());
     entry(texts, separator);
 }
 

@@ -9,8 +9,9 @@
 namespace trelvino::print {
 
 // As printMixTable. The module is loaded on the first call and stays
-// loaded; a PrinterError naming it is thrown when it is missing or is not
-// the program's (no entry), and nothing is printed.
+// loaded; a PrinterError naming it is thrown when it cannot be loaded
+// (with the loader's reason: missing, a library it needs missing, a wrong
+// build) or is not the program's (no entry), and nothing is printed.
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator);
 
 // The same with the module at the given path (for tests).

@@ -1,13 +1,20 @@
-// Printing the fuel mix table with Qt: the printer is chosen here, the page
-// is drawn by the layout on a painter canvas, whose lifetime is the print
-// document's.
+// Printing the fuel mix table: the page is drawn by the layout on a
+// painter canvas into a PDF, in memory for a printer, and a printer gets
+// it as one job through the print server. Qt's print support is not used:
+// the sheet comes from the printer's own defaults, and the job's fate is
+// the server's answer, which is checked.
 #include "print/mix_table_printer.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <exception>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include "numbers/errors.h"
+#include "print/cups_destination.h"
 #include "print/mix_table.h"
 #include "print/painter_canvas.h"
 #include "print/printer_error.h"
@@ -17,68 +24,95 @@ namespace trelvino::print {
 namespace {
 
 constexpr double mmPerInch = 25.4;
+constexpr double pointsPerInch = 72.0;
 
-// An error thrown while drawing leaves through the canvas's destructor,
-// which ends the document first, so the error box never appears while a
-// document is open.
-//
-// Draws on the whole paper and places the page origin at the printable
-// area's corner itself: with Qt's own printable-area origin the margins
-// are rounded to whole points and then to device pixels, which shifts the
-// page by up to 0.2 mm.
-void printOn(QPrinter& printer, const std::string& subject, const MixTableTexts& texts,
-             char separator, PrintReport* report) {
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-    printer.setFullPage(true);
-    const QPointF origin(margins.left() * printer.logicalDpiX() / mmPerInch,
-                         margins.top() * printer.logicalDpiY() / mmPerInch);
-    PainterCanvas canvas(printer, origin, subject);
+// Lays the writer's page out as the sheet: the whole paper, turned as the
+// page is read, with the page origin placed at the printable area's corner
+// by the canvas itself (Qt's own margins are rounded to whole points and
+// then to device pixels, which would shift the page by up to 0.2 mm).
+void setUp(QPdfWriter& writer, const PageSetup& page) {
+    // The paper exactly as the printer states it, in the whole points a
+    // PDF page has: a near standard size would be taken for the standard
+    // one (A5 is 421 pt wide in the printer's terms, 420 pt in Qt's), and
+    // the print server would then centre the page on the paper.
+    const double fedWidth = page.landscape ? page.heightMm : page.widthMm;
+    const double fedLength = page.landscape ? page.widthMm : page.heightMm;
+    const QSize points(qRound(fedWidth * pointsPerInch / mmPerInch),
+                       qRound(fedLength * pointsPerInch / mmPerInch));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch),
+                    page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                    QPageLayout::Millimeter));
+    writer.setResolution(page.resolution);
+    writer.setTitle(QString()); // the document's name is left empty
+}
+
+// Draws the page into the writer and ends the document. A share that is
+// not a number ends the drawing after the title; the document is ended all
+// the same and the error handed back, to be raised once the sheet is out.
+std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::string& subject,
+                        const MixTableTexts& texts, char separator, PrintReport* report) {
+    setUp(writer, page);
+    const QPointF origin(page.leftMm * page.resolution / mmPerInch,
+                         page.topMm * page.resolution / mmPerInch);
+    PainterCanvas canvas(writer, origin, subject);
     if (report) {
-        const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        report->originXMm = margins.left();
-        report->originYMm = margins.top();
-        report->paperWidthMm = paper.width();
-        report->paperHeightMm = paper.height();
-        report->resolution = printer.resolution();
+        report->originXMm = page.leftMm;
+        report->originYMm = page.topMm;
+        report->paperWidthMm = page.widthMm;
+        report->paperHeightMm = page.heightMm;
+        report->resolution = page.resolution;
         report->trace = {};
-        TracingCanvas tracing(canvas, report->trace);
-        drawMixTable(tracing, texts, separator);
-    } else {
-        drawMixTable(canvas, texts, separator);
+    }
+    std::exception_ptr error;
+    try {
+        if (report) {
+            TracingCanvas tracing(canvas, report->trace);
+            drawMixTable(tracing, texts, separator);
+        } else {
+            drawMixTable(canvas, texts, separator);
+        }
+    } catch (const numbers::ConversionError&) {
+        error = std::current_exception();
     }
     canvas.finish();
+    return error;
 }
 
 } // namespace
 
 void printMixTable(const MixTableTexts& texts, char separator, PrintReport* report) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw PrinterError(noDefaultPrinterMessage);
-    QPrinter printer(info, QPrinter::HighResolution);
-    // The page's origin is the corner of the printer's printable area: its
-    // own smallest margins, not the margins Qt proposes by default.
-    QPageLayout layout = printer.pageLayout();
-    layout.setMargins(layout.minimumMargins());
-    printer.setPageLayout(layout);
-    printer.setDocName(QString());
-    const std::string name = info.printerName().toStdString();
+    const CupsDestination printer = CupsDestination::defaultPrinter();
     if (report)
-        report->printer = name;
-    printOn(printer, "Der Drucker „" + name + "“", texts, separator, report);
+        report->printer = printer.name();
+    QByteArray pdf;
+    std::exception_ptr error;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        error = draw(writer, printer.page(), "Der Drucker „" + printer.name() + "“", texts,
+                     separator, report);
+    }
+    printer.print(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void printMixTableToPdf(const MixTableTexts& texts, char separator, const std::string& path,
                         PrintReport* report) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    printer.setDocName(QString());
     if (report)
         report->printer = path;
-    printOn(printer, "Die PDF-Datei „" + path + "“", texts, separator, report);
+    PageSetup a4;
+    a4.leftMm = 10;
+    a4.topMm = 10;
+    std::exception_ptr error;
+    {
+        QPdfWriter writer(QString::fromStdString(path));
+        error = draw(writer, a4, "Die PDF-Datei „" + path + "“", texts, separator, report);
+    }
+    if (error)
+        std::rethrow_exception(error);
 }
 
 } // namespace trelvino::print

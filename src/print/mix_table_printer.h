@@ -1,5 +1,5 @@
-// Printing the fuel mix table with Qt: on the system's default printer, or
-// into a PDF file.
+// Printing the fuel mix table: on the system's default printer, or into a
+// PDF file.
 #pragma once
 
 #include <string>
@@ -24,13 +24,16 @@ struct PrintReport {
 
 // Prints the table on the default printer with that printer's own paper,
 // orientation and resolution, without any dialog; a QGuiApplication must
-// exist. The document is started and ended within the call, also when it
-// throws:
+// exist. The page is drawn into a PDF in memory and handed to the print
+// server as one job; the call returns once the server has taken it.
 // - PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when no
-//   default printer is chosen (nothing is started), or another
-//   PrinterError when the printer fails;
+//   default printer is chosen (nothing is started);
+// - another PrinterError, naming the printer and the server's reason,
+//   when the printer's settings cannot be read or the job is refused at
+//   any step (nothing stays queued);
 // - numbers::ConversionError when the methanol mix's nitromethane or
-//   additive share is not a number; the sheet then carries the title alone.
+//   additive share is not a number; the sheet, carrying the title alone,
+//   is printed first.
 // When report is given it receives the page's geometry.
 void printMixTable(const MixTableTexts& texts, char separator, PrintReport* report = nullptr);
 

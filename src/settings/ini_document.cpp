@@ -1,9 +1,14 @@
 // Parsing, looking up and setting keys of an INI document, and reading it
-// from its file.
+// from its file. The file's text is kept once, as one string; an index of
+// its section headings and key lines finds a key without parsing the file
+// again, and the lines set are kept apart until the bytes are written.
 #include "settings/ini_document.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,97 +20,16 @@
 namespace trelvino::settings {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-enum class ReadResult { Read, Missing, Unreadable };
+enum class Kind { Other, Section, Key };
+struct Parsed {
+    Kind kind = Kind::Other;
+    std::string_view name;
+    std::size_t valueStart = 0; // offset in the line after the "=" of a key
+};
 
-ReadResult readFile(const std::filesystem::path& file, std::string& bytes) {
-    // Non-blocking, so that a pipe in place of the file cannot hang the open.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-    }
-    struct stat info {};
-    ReadResult result = ReadResult::Read;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result = ReadResult::Unreadable;
-    }
-    char buffer[16384];
-    while (result == ReadResult::Read) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            result = ReadResult::Unreadable;
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
-bool hasLineBreakOrNul(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
-void checkName(std::string_view name, std::string_view what, bool valid) {
-    if (!valid || name.empty() || trimBlanks(name) != name || hasLineBreakOrNul(name)) {
-        throw std::invalid_argument(std::string(what) + " name cannot be stored: \"" +
-                                    std::string(name) + "\"");
-    }
-}
-
-} // namespace
-
-IniDocument IniDocument::parse(std::string_view bytes) {
-    IniDocument document;
-    if (bytes.starts_with(kByteOrderMark)) {
-        document.byteOrderMark_ = true;
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    bool endChosen = false;
-    while (!bytes.empty()) {
-        const std::size_t stop = bytes.find_first_of("\r\n");
-        Line line;
-        line.raw = std::string(bytes.substr(0, stop));
-        if (stop != std::string_view::npos) {
-            const bool crlf = bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n';
-            line.end = std::string(bytes.substr(stop, crlf ? 2 : 1));
-            bytes.remove_prefix(stop + line.end.size());
-            if (!endChosen) {
-                document.lineEnd_ = line.end;
-                endChosen = true;
-            }
-        } else {
-            bytes = {};
-        }
-        line.text = decodeText(line.raw);
-        document.lines_.push_back(std::move(line));
-    }
-    return document;
-}
-
-IniDocument IniDocument::load(const std::filesystem::path& file) {
-    std::string bytes;
-    return readFile(file, bytes) == ReadResult::Read ? parse(bytes) : IniDocument();
-}
-
-IniDocument IniDocument::loadForUpdate(const std::filesystem::path& file) {
-    std::string bytes;
-    switch (readFile(file, bytes)) {
-    case ReadResult::Read:
-        return parse(bytes);
-    case ReadResult::Missing:
-        return IniDocument();
-    case ReadResult::Unreadable:
-        break;
-    }
-    throw SettingsWriteError(file);
-}
-
-IniDocument::Parsed IniDocument::parseLine(std::string_view text) {
+Parsed parseLine(std::string_view text) {
     Parsed parsed;
     const std::string_view trimmed = trimBlanks(text);
     if (trimmed.starts_with(';')) {
@@ -128,54 +52,237 @@ IniDocument::Parsed IniDocument::parseLine(std::string_view text) {
     return parsed;
 }
 
-std::size_t IniDocument::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Parsed parsed = parseLine(lines_[i].text);
-        if (parsed.kind == Kind::Section && equalsIgnoringCase(parsed.name, section)) {
-            return i;
+// FNV-1a of the name with ASCII letters in lower case.
+std::uint32_t nameHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
         }
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
     }
-    return kNone;
+    return hash;
 }
 
-std::size_t IniDocument::sectionEnd(std::size_t heading) const {
-    std::size_t i = heading + 1;
-    while (i < lines_.size() && parseLine(lines_[i].text).kind != Kind::Section) {
+std::size_t lineLength(std::string_view text, std::size_t offset) {
+    std::size_t i = offset;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n') {
         ++i;
     }
-    return i;
+    return i - offset;
 }
 
-std::size_t IniDocument::findKey(std::size_t heading, std::string_view key) const {
-    const std::size_t end = sectionEnd(heading);
-    for (std::size_t i = heading + 1; i < end; ++i) {
-        const Parsed parsed = parseLine(lines_[i].text);
-        if (parsed.kind == Kind::Key && equalsIgnoringCase(parsed.name, key)) {
-            return i;
+// Calls visit(offset, line) for every line of the text.
+template <typename Visit> void forEachLine(std::string_view text, Visit visit) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t length = lineLength(text, offset);
+        visit(offset, text.substr(offset, length));
+        offset += length;
+        if (offset < text.size()) {
+            offset += text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n'
+                          ? 2
+                          : 1;
+        }
+    }
+}
+
+bool endsLine(const std::string& text) {
+    return !text.empty() && (text.back() == '\r' || text.back() == '\n');
+}
+
+std::optional<std::string> valueOfLine(std::string_view line) {
+    return std::string(readValueText(line.substr(parseLine(line).valueStart)));
+}
+
+// The added key of that name, or nullptr.
+template <typename Keys> auto* findAdded(Keys& keys, std::string_view name) {
+    const auto found = std::find_if(
+        keys.begin(), keys.end(), [&](const auto& k) { return equalsIgnoringCase(k.name, name); });
+    return found == keys.end() ? nullptr : &*found;
+}
+
+bool hasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+void checkName(std::string_view name, std::string_view what, bool valid) {
+    if (!valid || name.empty() || trimBlanks(name) != name || hasLineBreakOrNul(name)) {
+        throw std::invalid_argument(std::string(what) + " name cannot be stored: \"" +
+                                    std::string(name) + "\"");
+    }
+}
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+ReadResult readFile(const std::filesystem::path& file, std::string& bytes) {
+    // Non-blocking, so that a pipe in place of the file cannot hang the open.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+    }
+    struct stat info {};
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > IniDocument::kMaxFileBytes) {
+        result = ReadResult::Unreadable;
+    } else {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    while (result == ReadResult::Read) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0 && bytes.size() + static_cast<std::size_t>(n) <= IniDocument::kMaxFileBytes) {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (n > 0 || errno != EINTR) {
+            result = ReadResult::Unreadable; // grew beyond the limit, or failed
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+IniDocument IniDocument::parse(std::string_view bytes) {
+    if (bytes.size() > kMaxFileBytes) {
+        throw std::length_error("settings file too large");
+    }
+    IniDocument document;
+    document.file_ = decodeFile(std::string(bytes));
+    document.index();
+    return document;
+}
+
+void IniDocument::index() {
+    const std::string_view text = file_.text;
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("settings file too large");
+    }
+    const std::size_t firstEnd = lineLength(text, 0);
+    if (firstEnd < text.size()) {
+        const bool crlf =
+            text[firstEnd] == '\r' && firstEnd + 1 < text.size() && text[firstEnd + 1] == '\n';
+        lineEnd_ = std::string(text.substr(firstEnd, crlf ? 2 : 1));
+    }
+    // Counted first, so that the index takes no more memory than it needs.
+    std::size_t headings = 0, keys = 0;
+    forEachLine(text, [&](std::size_t, std::string_view line) {
+        const Kind kind = parseLine(line).kind;
+        headings += kind == Kind::Section;
+        keys += kind == Kind::Key && headings > 0;
+    });
+    sections_.reserve(headings);
+    keys_.reserve(keys);
+    forEachLine(text, [&](std::size_t offset, std::string_view line) {
+        const Parsed parsed = parseLine(line);
+        const Entry entry{static_cast<std::uint32_t>(offset), nameHash(parsed.name)};
+        if (parsed.kind == Kind::Section) {
+            sections_.push_back({entry, static_cast<std::uint32_t>(keys_.size())});
+        } else if (parsed.kind == Kind::Key && !sections_.empty()) {
+            keys_.push_back(entry);
+        }
+    });
+}
+
+IniDocument::Loaded IniDocument::read(const std::filesystem::path& file) {
+    Loaded loaded;
+    try {
+        std::string bytes;
+        switch (readFile(file, bytes)) {
+        case ReadResult::Missing:
+            return loaded;
+        case ReadResult::Unreadable:
+            loaded.state = FileState::Unreadable;
+            return loaded;
+        case ReadResult::Read:
+            break;
+        }
+        loaded.document.file_ = decodeFile(std::move(bytes));
+        loaded.document.index();
+        loaded.state = FileState::Read;
+    } catch (const std::bad_alloc&) {
+        loaded = Loaded{FileState::Unreadable, IniDocument()};
+    } catch (const std::length_error&) {
+        loaded = Loaded{FileState::Unreadable, IniDocument()};
+    }
+    return loaded;
+}
+
+IniDocument IniDocument::load(const std::filesystem::path& file) {
+    return read(file).document;
+}
+
+IniDocument IniDocument::loadForUpdate(const std::filesystem::path& file) {
+    Loaded loaded = read(file);
+    if (loaded.state == FileState::Unreadable) {
+        throw SettingsWriteError(file);
+    }
+    return std::move(loaded.document);
+}
+
+std::string_view IniDocument::lineAt(std::size_t offset) const {
+    return std::string_view(file_.text).substr(offset, lineLength(file_.text, offset));
+}
+
+std::size_t IniDocument::afterLine(std::size_t offset) const {
+    const std::string_view text = file_.text;
+    std::size_t end = offset + lineLength(text, offset);
+    if (end < text.size()) {
+        end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+    }
+    return end;
+}
+
+std::string_view IniDocument::keyLine(std::size_t key) const {
+    const auto replaced = replaced_.find(key);
+    return replaced != replaced_.end() ? std::string_view(replaced->second)
+                                       : lineAt(keys_[key].offset);
+}
+
+std::size_t IniDocument::keysEnd(std::size_t section) const {
+    return section + 1 < sections_.size() ? sections_[section + 1].firstKey : keys_.size();
+}
+
+std::size_t IniDocument::findSection(std::string_view name, std::uint32_t hash) const {
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const Entry& entry = sections_[s].entry;
+        if (entry.hash == hash && equalsIgnoringCase(parseLine(lineAt(entry.offset)).name, name)) {
+            return s;
         }
     }
     return kNone;
 }
 
-std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
-    const std::size_t heading = findSection(section);
-    if (heading == kNone) {
-        return std::nullopt;
+std::size_t IniDocument::findKey(std::size_t section, std::string_view name,
+                                 std::uint32_t hash) const {
+    const std::size_t end = keysEnd(section);
+    for (std::size_t k = sections_[section].firstKey; k < end; ++k) {
+        if (keys_[k].hash == hash &&
+            equalsIgnoringCase(parseLine(lineAt(keys_[k].offset)).name, name)) {
+            return k;
+        }
     }
-    const std::size_t at = findKey(heading, key);
-    if (at == kNone) {
-        return std::nullopt;
-    }
-    const std::string_view text = lines_[at].text;
-    return std::string(readValueText(text.substr(parseLine(text).valueStart)));
+    return kNone;
 }
 
-void IniDocument::insertLine(std::size_t position, std::string text) {
-    if (position > 0 && lines_[position - 1].end.empty()) {
-        lines_[position - 1].end = lineEnd_; // the old last line had no line end
+std::optional<std::string> IniDocument::value(std::string_view section,
+                                              std::string_view key) const {
+    const std::size_t s = findSection(section, nameHash(section));
+    if (s == kNone) {
+        const AddedSection* added = findAdded(addedSections_, section);
+        const AddedKey* addedKey = added ? findAdded(added->keys, key) : nullptr;
+        return addedKey ? valueOfLine(addedKey->line) : std::nullopt;
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position),
-                  Line{text, text, lineEnd_});
+    const std::size_t k = findKey(s, key, nameHash(key));
+    if (k != kNone) {
+        return valueOfLine(keyLine(k));
+    }
+    const auto added = addedKeys_.find(s);
+    const AddedKey* addedKey = added != addedKeys_.end() ? findAdded(added->second, key) : nullptr;
+    return addedKey ? valueOfLine(addedKey->line) : std::nullopt;
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -186,44 +293,99 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
               keyName.find('=') == std::string::npos && !keyName.starts_with(';') &&
                   !keyName.starts_with('['));
     const std::string encoded = encodeValue(withoutLineBreaks(decodeText(value)));
+    const std::string newLine = keyName + "=" + encoded;
     hasWrites_ = true;
 
-    const std::size_t heading = findSection(sectionName);
-    if (heading == kNone) {
-        insertLine(lines_.size(), "[" + sectionName + "]");
-        insertLine(lines_.size(), keyName + "=" + encoded);
+    const auto setAdded = [&](std::vector<AddedKey>& keys) {
+        if (AddedKey* existing = findAdded(keys, keyName)) {
+            existing->line = existing->name + "=" + encoded;
+        } else {
+            keys.push_back({keyName, newLine});
+        }
+    };
+    const std::size_t s = findSection(sectionName, nameHash(sectionName));
+    if (s == kNone) {
+        if (AddedSection* added = findAdded(addedSections_, sectionName)) {
+            setAdded(added->keys);
+        } else {
+            addedSections_.push_back({sectionName, {{keyName, newLine}}});
+        }
         return;
     }
-    const std::size_t at = findKey(heading, keyName);
-    if (at != kNone) {
-        // The key keeps its spelling and the spacing around its "=".
-        Line& line = lines_[at];
-        std::size_t valueStart = parseLine(line.text).valueStart;
-        while (valueStart < line.text.size() &&
-               (line.text[valueStart] == ' ' || line.text[valueStart] == '\t')) {
-            ++valueStart;
-        }
-        line.text = line.text.substr(0, valueStart) + encoded;
-        line.raw = line.text;
+    const std::size_t k = findKey(s, keyName, nameHash(keyName));
+    if (k == kNone) {
+        setAdded(addedKeys_[s]);
         return;
     }
-    std::size_t position = heading + 1;
-    const std::size_t end = sectionEnd(heading);
-    for (std::size_t i = heading + 1; i < end; ++i) {
-        if (parseLine(lines_[i].text).kind == Kind::Key) {
-            position = i + 1;
+    // The key keeps its spelling and the spacing around its "=".
+    const std::string_view line = keyLine(k);
+    std::size_t valueStart = parseLine(line).valueStart;
+    while (valueStart < line.size() && (line[valueStart] == ' ' || line[valueStart] == '\t')) {
+        ++valueStart;
+    }
+    replaced_[k] = std::string(line.substr(0, valueStart)) + encoded;
+}
+
+std::string IniDocument::text() const {
+    // The changes in the order of the text: added keys go after the line of
+    // their section's last key (or its heading); a replaced line stands in
+    // for the old one.
+    struct Change {
+        std::size_t at;
+        const std::vector<AddedKey>* added; // or a replaced line
+        const std::string* line;
+    };
+    std::vector<Change> changes;
+    for (const auto& [key, line] : replaced_) {
+        changes.push_back({keys_[key].offset, nullptr, &line});
+    }
+    for (const auto& [section, keys] : addedKeys_) {
+        const std::size_t end = keysEnd(section);
+        const std::size_t last = end > sections_[section].firstKey
+                                     ? keys_[end - 1].offset
+                                     : sections_[section].entry.offset;
+        changes.push_back({afterLine(last), &keys, nullptr});
+    }
+    std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+        return a.at < b.at || (a.at == b.at && a.added && !b.added);
+    });
+
+    const std::string& old = file_.text;
+    std::string out;
+    out.reserve(old.size() + 64 * (changes.size() + addedSections_.size()));
+    const auto addLines = [&](const std::vector<AddedKey>& keys) {
+        if (!out.empty() && !endsLine(out)) {
+            out += lineEnd_; // the old last line had no line end
+        }
+        for (const AddedKey& key : keys) {
+            out += key.line;
+            out += lineEnd_;
+        }
+    };
+    std::size_t position = 0;
+    for (const Change& change : changes) {
+        out.append(old, position, change.at - position);
+        position = change.at;
+        if (change.added) {
+            addLines(*change.added);
+        } else {
+            out += *change.line;
+            position += lineLength(old, change.at);
         }
     }
-    insertLine(position, keyName + "=" + encoded);
+    out.append(old, position, std::string::npos);
+    for (const AddedSection& section : addedSections_) {
+        addLines({{section.name, "[" + section.name + "]"}});
+        addLines(section.keys);
+    }
+    return out;
 }
 
 std::string IniDocument::bytes() const {
-    std::string out = byteOrderMark_ ? std::string(kByteOrderMark) : std::string();
-    for (const Line& line : lines_) {
-        out += line.raw;
-        out += line.end;
+    if (!hasWrites_) {
+        return encodeFile(file_);
     }
-    return out;
+    return encodeFile(DecodedFile{file_.encoding, file_.preamble, text(), file_.tail});
 }
 
 void IniDocument::save(const std::filesystem::path& file) const {

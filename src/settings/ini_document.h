@@ -1,21 +1,26 @@
 // An INI document as the settings file holds it: every line of the file is
 // kept as it was (comments, blank lines, unknown sections and keys, their
 // order and line ends); setting a key changes or adds one line only.
+// Reading and saving cost time and memory in proportion to the file.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "settings/ini_encoding.h"
+
 namespace trelvino::settings {
 
 // How the file is read:
-// - a line breaks at CR LF, LF or CR; each line is decoded on its own, as
-//   UTF-8 when it is valid UTF-8, otherwise as Windows-1252; a leading UTF-8
-//   byte-order mark is skipped;
+// - the encoding is decided once for the whole file (see ini_encoding.h)
+//   and the file is written back in it;
+// - a line breaks at CR LF, LF or CR;
 // - a line whose first non-blank character is ";" is a comment;
 // - a line "[name]" opens the section "name" (blanks around the name and
 //   anything after "]" are ignored);
@@ -30,8 +35,19 @@ class IniDocument {
 public:
     IniDocument() = default;
 
-    // The document of the file's bytes.
+    // Files beyond this size are not read (they count as unreadable).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
+    // The document of the file's bytes. std::length_error beyond
+    // kMaxFileBytes; std::bad_alloc when memory runs out.
     static IniDocument parse(std::string_view bytes);
+
+    enum class FileState { Read, Missing, Unreadable };
+    struct Loaded;
+    // Reads the file. Unreadable: it exists but cannot be read (no read
+    // permission, not a regular file, an I/O error, too large, out of
+    // memory).
+    static Loaded read(const std::filesystem::path& file);
 
     // The file's document; an empty one when the file is missing or cannot
     // be read (then every key reads its default).
@@ -61,35 +77,57 @@ public:
     // True once set has been called.
     bool hasWrites() const { return hasWrites_; }
 
-    // The file's bytes.
+    // The file's bytes, in the file's encoding.
     std::string bytes() const;
 
     // Replaces the file with this document in one step (see replaceFile).
     void save(const std::filesystem::path& file) const;
 
 private:
-    struct Line {
-        std::string raw;  // the bytes as found in the file, without line end
-        std::string text; // the same, decoded to UTF-8
-        std::string end;  // "\r\n", "\n", "\r" or, on the last line, ""
+    // A section heading or key line: where it starts in the text, and a
+    // hash of its name folded to lower case, so that a look-up compares
+    // names only where the hashes agree. Eight bytes a line keep the index
+    // within a small multiple of the file for any length of line.
+    struct Entry {
+        std::uint32_t offset;
+        std::uint32_t hash;
     };
-    enum class Kind { Other, Section, Key };
-    struct Parsed {
-        Kind kind = Kind::Other;
-        std::string_view name;
-        std::size_t valueStart = 0; // offset in text after the "=" of a key
+    struct Heading {
+        Entry entry;
+        std::uint32_t firstKey; // its keys are keys_[firstKey, next heading's firstKey)
+    };
+    // A key line added by set, kept apart from the file's text.
+    struct AddedKey {
+        std::string name;
+        std::string line;
+    };
+    struct AddedSection {
+        std::string name;
+        std::vector<AddedKey> keys;
     };
 
-    static Parsed parseLine(std::string_view text);
-    std::size_t findSection(std::string_view section) const;
-    std::size_t sectionEnd(std::size_t heading) const;
-    std::size_t findKey(std::size_t heading, std::string_view key) const;
-    void insertLine(std::size_t position, std::string text);
+    void index();
+    std::size_t findSection(std::string_view name, std::uint32_t hash) const;
+    std::size_t findKey(std::size_t section, std::string_view name, std::uint32_t hash) const;
+    std::size_t keysEnd(std::size_t section) const;
+    std::string_view lineAt(std::size_t offset) const;
+    std::string_view keyLine(std::size_t key) const;
+    std::size_t afterLine(std::size_t offset) const;
+    std::string text() const;
 
-    std::vector<Line> lines_;
-    bool byteOrderMark_ = false;
+    DecodedFile file_;
+    std::vector<Heading> sections_;
+    std::vector<Entry> keys_;
     std::string lineEnd_ = "\r\n";
+    std::map<std::size_t, std::string> replaced_;            // key index -> new line
+    std::map<std::size_t, std::vector<AddedKey>> addedKeys_; // section index -> its new keys
+    std::vector<AddedSection> addedSections_;                // at the end, in order
     bool hasWrites_ = false;
+};
+
+struct IniDocument::Loaded {
+    FileState state = FileState::Missing;
+    IniDocument document; // empty unless read
 };
 
 } // namespace trelvino::settings

@@ -3,10 +3,14 @@
 #include "settings/ini_replace.h"
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <time.h>
@@ -19,28 +23,59 @@ namespace {
 
 struct Failure {};
 
-// A temporary file older than this is left over from a save that was killed.
+// A temporary file older than this is left over even when the process its
+// name gives is running (the number has been given to another process).
 constexpr auto kStaleAge = std::chrono::minutes(10);
 
 std::string temporaryPrefix(const std::filesystem::path& target) {
     return "." + target.filename().string() + ".tmp-";
 }
 
-// Removes temporary files of this file that a killed save left behind.
-void removeStaleTemporaries(const std::filesystem::path& folder, const std::filesystem::path& target) {
+// The process number in the name of one of our temporary files
+// ("<prefix><pid>-<counter>-<nanoseconds>"), or nothing when the name is not
+// of that form.
+std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& prefix) {
+    if (!name.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    long long numbers[3] = {};
+    const char* at = rest.data();
+    const char* end = rest.data() + rest.size();
+    for (int i = 0; i < 3; ++i) {
+        const auto [stop, error] = std::from_chars(at, end, numbers[i]);
+        if (error != std::errc() || stop == at ||
+            (i < 2 ? stop == end || *stop != '-' : stop != end)) {
+            return std::nullopt;
+        }
+        at = stop + 1;
+    }
+    if (numbers[0] <= 0 || numbers[0] > std::numeric_limits<pid_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(numbers[0]);
+}
+
+// True when no save of another running process can be under way in it.
+bool isLeftOver(const std::filesystem::directory_entry& entry, pid_t owner) {
+    if (owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH)) {
+        return true; // this process saves nothing now; that one has ended
+    }
+    std::error_code failed;
+    const auto written = std::filesystem::last_write_time(entry.path(), failed);
+    return !failed && written < std::filesystem::file_time_type::clock::now() - kStaleAge;
+}
+
+// Removes the temporary files of this file that a killed save left behind.
+void removeLeftovers(const std::filesystem::path& folder, const std::filesystem::path& target) {
     const std::string prefix = temporaryPrefix(target);
-    const auto now = std::filesystem::file_time_type::clock::now();
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::filesystem::path& entry = it->path();
         std::error_code failed;
-        if (!entry.filename().string().starts_with(prefix) || !it->is_regular_file(failed)) {
-            continue;
-        }
-        const auto written = std::filesystem::last_write_time(entry, failed);
-        if (!failed && written < now - kStaleAge) {
-            std::filesystem::remove(entry, failed);
+        const std::optional<pid_t> owner = temporaryOwner(it->path().filename().string(), prefix);
+        if (owner && it->is_regular_file(failed) && isLeftOver(*it, *owner)) {
+            std::filesystem::remove(it->path(), failed);
         }
     }
 }
@@ -94,10 +129,16 @@ public:
         }
     }
 
-    // Flushes the content to the disk.
+    // Flushes the content to the disk. The new file takes the old one's
+    // owner and group where this process may give them (the group alone
+    // where only that is allowed), then its permission bits.
     void flush() {
         struct stat old {};
         if (::stat(target_.c_str(), &old) == 0) {
+            if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+                [[maybe_unused]] const int ignored =
+                    ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+            }
             check(::fchmod(fd_, old.st_mode & 07777) == 0);
         }
         check(::fsync(fd_) == 0);
@@ -129,9 +170,9 @@ private:
         static std::atomic<unsigned> counter{0};
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        const std::string suffix = std::to_string(::getpid()) + "-" +
-                                   std::to_string(counter++) + "-" + std::to_string(now.tv_nsec);
-        return folder_ / (temporaryPrefix(target_) + suffix); // as removeStaleTemporaries expects
+        const std::string suffix = std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+                                   "-" + std::to_string(now.tv_nsec);
+        return folder_ / (temporaryPrefix(target_) + suffix); // as temporaryOwner reads it
     }
 
     // Links the unnamed file into the folder under a fresh name.
@@ -154,15 +195,40 @@ private:
     int fd_ = -1;
 };
 
-std::filesystem::path resolvedTarget(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
-        const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
-        if (!error) {
-            return target;
+// The file a path names, symbolic links followed, also a link to a file
+// that does not exist yet (which is then created). Failure for a loop.
+std::filesystem::path resolvedTarget(std::filesystem::path file) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0) {
+            check(errno == ENOENT);
+            return file;
         }
+        if (!S_ISLNK(info.st_mode)) {
+            return file;
+        }
+        const std::filesystem::path link = std::filesystem::read_symlink(file);
+        file = link.is_absolute() ? link : file.parent_path() / link;
     }
-    return file;
+    throw Failure{};
+}
+
+// The user who runs the program must be allowed to write an existing file:
+// one made read-only is refused, not replaced (the folder's permission
+// alone would allow the rename).
+void checkWritable(const std::filesystem::path& target) {
+    if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) != 0) {
+        return; // a new file
+    }
+    check(::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    check(fd >= 0);
+    ::close(fd);
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
 } // namespace
@@ -170,21 +236,32 @@ std::filesystem::path resolvedTarget(const std::filesystem::path& file) {
 void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
     try {
         const std::filesystem::path target = resolvedTarget(file);
-        std::filesystem::path folder = target.parent_path();
-        if (folder.empty()) {
-            folder = ".";
-        }
+        const std::filesystem::path folder = folderOf(target);
+        checkWritable(target);
         PendingFile pending(folder, target);
         pending.write(bytes);
         pending.flush();
         pending.renameOverTarget();
-        removeStaleTemporaries(folder, target);
+        removeLeftovers(folder, target);
     } catch (const Failure&) {
         throw SettingsWriteError(file);
     } catch (const std::bad_alloc&) {
         throw SettingsWriteError(file);
     } catch (const std::filesystem::filesystem_error&) {
         throw SettingsWriteError(file);
+    }
+}
+
+} // namespace trelvino::settings
+
+namespace trelvino::settings {
+
+void removeLeftoverTemporaries(const std::filesystem::path& file) {
+    try {
+        const std::filesystem::path target = resolvedTarget(file);
+        removeLeftovers(folderOf(target), target);
+    } catch (...) {
+        // Nothing to tidy where the file cannot be reached.
     }
 }
 

@@ -10,13 +10,20 @@ namespace trelvino::settings {
 // Writes the bytes to a new file in the same folder, flushes it to the disk
 // and renames it over the file; the file then holds either its old or its
 // new content, also when the process is killed or the disk fills up on the
-// way. The new file keeps the old one's permission bits (a new one gets
-// those the umask leaves of rw-rw-rw-); when the file is a symbolic link,
-// the file it points to is replaced. SettingsWriteError naming the file on
-// any failure, after which the file is as before and no temporary file is
-// left. A kill can leave a temporary file (".<name>.tmp-...") only in the
-// moment between naming it and renaming it; a later save removes such files
-// once they are ten minutes old.
+// way. The new file keeps the old one's permission bits, and its owner and
+// group where the process may set them (a new one gets the permission bits
+// the umask leaves of rw-rw-rw-). An existing file that this user may not
+// write is refused, not replaced. When the file is a symbolic link, the file
+// it points to is written, and created when it does not exist yet.
+// SettingsWriteError naming the file on any failure, after which the file
+// is as before and no temporary file is left. A kill can leave a temporary
+// file (".<name>.tmp-<process>-...") only in the moment between naming it
+// and renaming it; the next save removes it (see below).
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files of the file that killed saves left behind:
+// those named for this process or for one that has ended, and any older
+// than ten minutes. Other files are never touched; failures are ignored.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
 
 } // namespace trelvino::settings

@@ -2,6 +2,7 @@
 #include "settings/ini_values.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
@@ -80,12 +81,24 @@ void writeInteger(IniDocument& document, std::string_view section, std::string_v
                   int value) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    document.set(section, key, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+    document.set(section, key,
+                 std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 
 void writeNumber(IniDocument& document, std::string_view section, std::string_view key,
                  double value, char separator) {
-    document.set(section, key, numbers::formatGeneral(value, separator));
+    if (std::isnan(value)) {
+        throw numbers::InvalidOperation();
+    }
+    const std::string text = numbers::formatGeneral(value, separator);
+    // The text is read back into a double at the next start and save; one
+    // that overflows there (an infinity, or a value whose 15 digits round
+    // beyond the largest double) is never written.
+    if (!std::isfinite(value) ||
+        !std::isfinite(static_cast<double>(numbers::readNumber(text, separator)))) {
+        throw numbers::Overflow();
+    }
+    document.set(section, key, text);
 }
 
 void writeFuelWord(IniDocument& document, std::string_view section, std::string_view key,

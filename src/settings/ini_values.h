@@ -42,6 +42,9 @@ void writeFlag(IniDocument& document, std::string_view section, std::string_view
 // Decimal, with a minus sign when negative.
 void writeInteger(IniDocument& document, std::string_view section, std::string_view key, int value);
 // The general form (at most 15 significant digits) with the given separator.
+// A value that text could not bring back as a double is not written: the
+// overflow error for an infinity or a value whose text rounds beyond the
+// double range, the invalid-operation error for NaN.
 void writeNumber(IniDocument& document, std::string_view section, std::string_view key,
                  double value, char separator);
 // "Methanol" or "Benzin".

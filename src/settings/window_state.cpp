@@ -1,6 +1,9 @@
 // The settings file's sections and keys in their order.
 #include "settings/window_state.h"
 
+#include <exception>
+
+#include "numbers/errors.h"
 #include "numbers/number_text.h"
 #include "settings/ini_values.h"
 
@@ -28,13 +31,21 @@ struct NumberReader {
 };
 
 // A number key from its field's text: read, held in double, written in the
-// general form.
+// general form. A field that gives no number leaves its key as the file has
+// it; the first such field's error is kept for the end of the save.
 struct NumberWriter {
     IniDocument& file;
     char separator;
+    std::exception_ptr& firstError;
     void operator()(const char* section, const char* key, const std::string& text) const {
-        const auto value = static_cast<double>(numbers::readNumber(text, separator));
-        writeNumber(file, section, key, value, separator);
+        try {
+            const auto value = static_cast<double>(numbers::readNumber(text, separator));
+            writeNumber(file, section, key, value, separator);
+        } catch (const numbers::Error&) {
+            if (!firstError) {
+                firstError = std::current_exception();
+            }
+        }
     }
 };
 
@@ -86,9 +97,9 @@ WindowState readWindowState(const IniDocument& file, char separator, int default
     return s;
 }
 
-void writeWindowState(IniDocument& file, const WindowState& s, bool withOptions,
-                      char separator) {
-    const NumberWriter number{file, separator};
+void writeWindowState(IniDocument& file, const WindowState& s, bool withOptions, char separator) {
+    std::exception_ptr firstError;
+    const NumberWriter number{file, separator, firstError};
     if (withOptions) {
         writeFlag(file, optionen, "Tooltips", s.tooltips);
         writeFlag(file, optionen, "OnTop", s.onTop);
@@ -137,6 +148,9 @@ void writeWindowState(IniDocument& file, const WindowState& s, bool withOptions,
             number(verbrauch, ("Hubraum" + n).c_str(), e.hubraum);
             number(verbrauch, ("Drehzahl" + n).c_str(), e.drehzahl);
         }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
     }
 }
 

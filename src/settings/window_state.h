@@ -53,8 +53,11 @@ WindowState readWindowState(const IniDocument& file, char separator, int default
 
 // Sets the keys in the order of a save. The options section is skipped when
 // `withOptions` is false ("save now"). A section whose save box is off gets
-// only its flag. A field text that is not a number ends the save at its key
-// with the conversion error; the keys set before it stay set.
+// only its flag. Every key is set, in this order, except that of a field
+// whose text is not a number or whose value is beyond the double range:
+// that key keeps the value the file has, and once every other key is set
+// the first such field's error is raised (the conversion error, or the
+// overflow error), so that the user sees one box for it.
 void writeWindowState(IniDocument& file, const WindowState& state, bool withOptions,
                       char separator);
 

@@ -1,4 +1,4 @@
-// The error raised when the settings file cannot be written.
+// The errors of a settings file that cannot be written, or read.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +15,13 @@ public:
 
 private:
     std::filesystem::path file_;
+};
+
+// "von <full path> kann nicht gelesen werden": the file exists but cannot be
+// read (no permission, an I/O error, too large, out of memory).
+class SettingsReadError : public numbers::Error {
+public:
+    explicit SettingsReadError(const std::filesystem::path& file);
 };
 
 } // namespace trelvino::settings

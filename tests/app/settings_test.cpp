@@ -3,15 +3,18 @@
 // what goes wrong is reported while the exit goes on.
 #include <QPushButton>
 #include <QTabWidget>
+#include <unistd.h>
 
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "app_fixture.h"
+#include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "settings/ini_document.h"
 
 using namespace trelvino;
 
@@ -95,15 +98,141 @@ TEST_F(FirstStart, ValuesSavedEarlierSurviveASaveWithSavingOff) {
     next.finish();
 }
 
-TEST_F(FirstStart, AFieldThatIsNoNumberStopsTheSaveAtItsKey) {
-    program.windows().frmOptionen->cbMotorzug->setChecked(true);
-    main->tabMotorzug->edtSpantwinkel->setText("");
+// Fields that give no number: each keeps its key's value from the file,
+// every other key is written, and one box reports the first of them.
+class BadFields : public AppTest {
+    std::optional<std::string> settingsFile() const override {
+        return lines({"[Motorzug]", "Speichern=1", "Rumpfbreite=55", "[Spritmix]", "Speichern=1",
+                      "PreisZusatz=2E308", "ProzentZusatz=0", "[Verbrauch]", "Speichern=1"});
+    }
+};
+
+TEST_F(BadFields, KeepTheirKeysAtExitAndTheLaterKeysAreWritten) {
+    main->tabMotorzug->edtRumpfbreite->setText("");
+    main->tabSpritverbrauch->gbMotor2->edtDrehzahl->setText("7000");
     box.texts.clear();
     program.finish();
     EXPECT_EQ(box.texts, std::vector<std::string>{"'' ist kein gültiger Gleitkommawert."});
-    EXPECT_EQ(readSettingsFile(), lines({"[Optionen]", "Tooltips=1", "OnTop=0", "[Fenster]",
-                                         "Speichern=0", "[Tools]", "Speichern=0", "[Motorzug]",
-                                         "Speichern=1", "Rumpfbreite=50"}));
+    EXPECT_EQ(readSettingsFile(), lines({"[Motorzug]",
+                                         "Speichern=1",
+                                         "Rumpfbreite=55",
+                                         "Spantwinkel=3",
+                                         "Einbaulaenge=100",
+                                         "[Spritmix]",
+                                         "Speichern=1",
+                                         "PreisZusatz=2E308",
+                                         "ProzentZusatz=0",
+                                         "Kraftstoff=Methanol",
+                                         "MengeMethanol=5",
+                                         "ProzentOel=0",
+                                         "ProzentNitro=0",
+                                         "PreisMethanol=0",
+                                         "PreisOelMethanol=0",
+                                         "PreisNitro=0",
+                                         "Zusatz=Zusatz",
+                                         "MengeBenzin=5",
+                                         "Mischung=50",
+                                         "PreisBenzin=0",
+                                         "PreisOelBenzin=0",
+                                         "[Verbrauch]",
+                                         "Speichern=1",
+                                         "Kraftstoff1=Methanol",
+                                         "Prinzip1=2",
+                                         "Hubraum1=6,5",
+                                         "Drehzahl1=10000",
+                                         "Kraftstoff2=Methanol",
+                                         "Prinzip2=2",
+                                         "Hubraum2=15",
+                                         "Drehzahl2=7000",
+                                         "[Optionen]",
+                                         "Tooltips=0",
+                                         "OnTop=1",
+                                         "[Fenster]",
+                                         "Speichern=0",
+                                         "[Tools]",
+                                         "Speichern=0"}));
+}
+
+TEST_F(BadFields, SaveNowWritesAlikeAndReportsTheOverflow) {
+    main->tabSpritverbrauch->gbMotor2->edtDrehzahl->setText("7000");
+    box.texts.clear();
+    program.windows().frmOptionen->btnSpeichern->click();
+    EXPECT_EQ(box.texts, std::vector<std::string>{"Gleitkommaüberlauf."});
+    const std::string file = readSettingsFile();
+    EXPECT_NE(file.find("PreisZusatz=2E308\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("Drehzahl2=7000\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("INF"), std::string::npos) << file;
+}
+
+// A start with something prepared beside the program first.
+class PreparedStart : public AppTest {
+protected:
+    void SetUp() override {
+        trelvino::platform::ErrorBox::install(&box);
+        writeSettingsFile(std::nullopt);
+        prepare(trelvino::settings::settingsPath());
+        program.start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QApplication::processEvents();
+    }
+    virtual void prepare(const std::filesystem::path& file) = 0;
+};
+
+// A settings file too large to read, as one that ran out of memory or met
+// an I/O error: the user is told once, the fields get the built-in
+// defaults, and the save at exit leaves the file alone.
+class UnreadableFile : public PreparedStart {
+    void prepare(const std::filesystem::path& file) override {
+        std::ofstream{file};
+        // Sparse: takes no room on the disk.
+        std::filesystem::resize_file(file, trelvino::settings::IniDocument::kMaxFileBytes + 1);
+    }
+};
+
+TEST_F(UnreadableFile, IsReportedOnceGivesTheDefaultsAndIsNotReplaced) {
+    const auto path = trelvino::settings::settingsPath();
+    EXPECT_EQ(box.texts,
+              std::vector<std::string>{"von " + path.string() + " kann nicht gelesen werden."});
+    EXPECT_TRUE(platform::showHints(main));
+    EXPECT_FALSE(platform::isTopmost(main));
+    EXPECT_EQ(main->tabMotorzug->edtRumpfbreite->text(), "50");
+    EXPECT_EQ(main->tabSpritverbrauch->gbMotor2->edtDrehzahl->text(), "6000");
+    EXPECT_EQ(main->tabMotorzug->lblVersatzVK->text(), "2,6 mm");
+
+    // Another activation reads nothing and reports nothing.
+    auto* help = program.windows().frmHilfe;
+    help->show();
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QApplication::processEvents();
+    EXPECT_EQ(box.texts.size(), 1u);
+
+    box.texts.clear();
+    program.finish();
+    EXPECT_EQ(box.texts, std::vector<std::string>{"nach " + path.string() +
+                                                  " kann nicht geschrieben werden."});
+    EXPECT_EQ(std::filesystem::file_size(path), trelvino::settings::IniDocument::kMaxFileBytes + 1);
+}
+
+// A temporary file a killed save left beside the settings file is gone
+// after the next start, before any save.
+class LeftoverTemporary : public PreparedStart {
+    void prepare(const std::filesystem::path& file) override {
+        std::ofstream{leftover(file)} << "[Optionen]\r\n";
+    }
+
+protected:
+    static std::filesystem::path leftover(const std::filesystem::path& file) {
+        return file.parent_path() /
+               ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-0-1");
+    }
+};
+
+TEST_F(LeftoverTemporary, IsRemovedAtStart) {
+    EXPECT_FALSE(std::filesystem::exists(leftover(trelvino::settings::settingsPath())));
+    EXPECT_FALSE(std::filesystem::exists(trelvino::settings::settingsPath()));
 }
 
 class EmptyFile : public AppTest {

@@ -1,16 +1,21 @@
 # shellcheck shell=bash
 # A private CUPS server for the printing tests, sourced after lib.sh and
 # started after e2e_init: its own configuration, spool and socket inside the
-# scratch folder (a system CUPS, if any, is neither used nor changed), a
-# cups-pdf queue as the default printer, and the PDFs it writes collected
-# one job at a time. The server is stopped by lib.sh's cleanup.
+# scratch folder (a system CUPS, if any, is neither used nor changed),
+# cups-pdf queues with other defaults (paper, orientation, refusing or
+# stopped), and the PDFs they write collected one job at a time. The server
+# is stopped by lib.sh's cleanup.
 #
-# cups-pdf reads its configuration from /etc/cups only and writes root's jobs
-# into the folder that names (Debian: root's ~/PDF); each PDF this run makes
-# there is moved into the scratch folder as soon as its job has completed.
+# Every queue has a name of its own to this run (libcups reads the local
+# /etc/cups/ppd/NAME.ppd even for a private server, so a common name could
+# hide a fault), and its own output folder: cups-pdf reads its configuration
+# from /etc/cups only, /etc/cups/cups-pdf-NAME.conf for a queue with the URI
+# cups-pdf:/NAME, and without one it writes into root's ~/PDF. The cleanup
+# removes these files again.
 
 cups_dir=""
-cups_pdf_dir=""
+cups_queues=() # every queue this run made
+cups_queue=""  # the one made last
 # The client tools answer in the user's language; the checks read English.
 cups_c() { LC_ALL=C "$@"; }
 cups_ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
@@ -23,16 +28,6 @@ cups_available() {
     done
     [[ -e /usr/lib/cups/backend/cups-pdf ]] || { e2e_log "missing cups-pdf"; return 1; }
     [[ $(id -u) == 0 ]] || { e2e_log "cupsd and cups-pdf need root"; return 1; }
-}
-
-# Where cups-pdf puts root's PDFs, from its configuration's Out line.
-cups_find_pdf_dir() {
-    local pattern root_home
-    pattern=$(sed -n 's/^Out[[:space:]]\{1,\}//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n1)
-    root_home=$(getent passwd root | cut -d: -f6)
-    cups_pdf_dir=${pattern:-/var/spool/cups-pdf/\$\{USER\}}
-    cups_pdf_dir=${cups_pdf_dir//\$\{HOME\}/$root_home}
-    cups_pdf_dir=${cups_pdf_dir//\$\{USER\}/root}
 }
 
 # Starts cupsd and points every CUPS client of this script (the program
@@ -74,7 +69,8 @@ EOF
     e2e_spawn /usr/sbin/cupsd -f -c "$cups_dir/etc/cupsd.conf" \
         -s "$cups_dir/etc/cups-files.conf" >"$cups_dir/log/cupsd.out" 2>&1
     cups_pid=${e2e_pids[-1]}
-    cups_find_pdf_dir
+    # Runs before lib.sh's cleanup, which stops the server.
+    trap 'cups_cleanup; e2e_cleanup' EXIT
     for ((i = 0; i < 100; i++)); do
         cups_c lpstat -r 2>/dev/null | grep -q "is running" && return 0
         sleep 0.05
@@ -89,27 +85,55 @@ cups_stop() {
     e2e_stop "$cups_pid"
 }
 
-# Adds a cups-pdf queue. The pdftocairo renderer keeps the PDF's text
-# readable and in place; the default renderer garbles it.
-cups_add_queue() {
-    cups_c lpadmin -p "$1" -v cups-pdf:/ -E -m "$cups_ppd" 2>/dev/null &&
-        cups_c lpadmin -p "$1" -o pdftops-renderer-default=pdftocairo
+# Removes the configuration files of this run's queues.
+cups_cleanup() {
+    local name
+    for name in "${cups_queues[@]}"; do
+        rm -f "/etc/cups/cups-pdf-$name.conf"
+    done
+    cups_queues=()
 }
 
-# A cups-pdf queue named PDF as the server's default printer.
+# Adds a cups-pdf queue named after this script, its process and WHAT, and
+# sets cups_queue to that name: cups_add_queue WHAT [lpadmin options...].
+# Its PDFs land in $cups_dir/out/NAME. The pdftocairo renderer keeps the
+# PDF's text readable and in place; the default renderer garbles it.
+cups_add_queue() {
+    local name="trv_${e2e_name}_$$_$1" out
+    shift
+    out="$cups_dir/out/$name"
+    mkdir -p "$out" && chmod 1777 "$out"
+    cups_queues+=("$name")
+    echo "Out $out" >"/etc/cups/cups-pdf-$name.conf"
+    cups_c lpadmin -p "$name" -v "cups-pdf:/$name" -E -m "$cups_ppd" 2>/dev/null &&
+        cups_c lpadmin -p "$name" -o pdftops-renderer-default=pdftocairo "$@" || return
+    cups_queue=$name
+}
+
+# Makes a queue the server's default printer.
+cups_set_default() {
+    cups_c lpadmin -d "$1" && cups_c lpoptions -d "$1" >/dev/null
+}
+
+# A cups-pdf queue with the PPD's defaults (A4 portrait) as the default
+# printer; cups_pdf_queue holds its name.
 cups_default_pdf_queue() {
-    cups_add_queue PDF && cups_c lpadmin -d PDF && cups_c lpoptions -d PDF >/dev/null
+    [[ -n ${cups_pdf_queue:-} ]] || { cups_add_queue pdf && cups_pdf_queue=$cups_queue; } &&
+        cups_set_default "$cups_pdf_queue"
 }
 
 cups_default_is() {
     e2e_equal "system default destination: $1" "$(cups_c lpstat -d 2>/dev/null)"
 }
 
-# A queue exists, but none is the default.
+# A queue exists, but none is the default: the default queue is removed.
 cups_no_default() {
-    cups_c lpadmin -x PDF 2>/dev/null
+    local default
+    default=$(cups_c lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+    [[ -z $default ]] || cups_c lpadmin -x "$default" 2>/dev/null
+    [[ $default != "${cups_pdf_queue:-}" ]] || cups_pdf_queue=""
     rm -f "$HOME/.cups/lpoptions"
-    cups_add_queue Entwurf
+    cups_add_queue draft
 }
 
 # The page size and the printable area's top-left corner in millimetres
@@ -129,7 +153,13 @@ cups_completed_jobs() {
 }
 
 cups_pending_jobs() {
-    cups_c lpstat -o 2>/dev/null | wc -l
+    cups_c lpstat -o ${1:+"$1"} 2>/dev/null | wc -l
+}
+
+# The PDFs cups-pdf wrote into any of this run's queues since cups_mark.
+cups_new_pdfs() {
+    find "$cups_dir/out" -mindepth 2 -maxdepth 2 -name '*.pdf' -newer "$cups_dir/marker" \
+        -printf '%T@ %p\n' 2>/dev/null | sort -n | cut -d' ' -f2-
 }
 
 # Call before anything prints: remembers the completed jobs and the time.
@@ -148,12 +178,11 @@ cups_collect_pdf() {
         sleep 0.1
     done
     for ((i = 0; i < 30; i++)); do
-        newest=$(find "$cups_pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$cups_dir/marker" \
-            -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -n1 | cut -d' ' -f2-)
+        newest=$(cups_new_pdfs | tail -n1)
         [[ -n "$newest" ]] && break
         sleep 0.1
     done
-    [[ -n "$newest" ]] || { e2e_log "  no PDF from cups-pdf in $cups_pdf_dir"; return 1; }
+    [[ -n "$newest" ]] || { e2e_log "  no PDF from cups-pdf in $cups_dir/out"; return 1; }
     mv "$newest" "$target"
 }
 
@@ -164,7 +193,7 @@ cups_nothing_printed() {
     local done_now pending pdfs
     done_now=$(cups_completed_jobs)
     pending=$(cups_pending_jobs)
-    pdfs=$(find "$cups_pdf_dir" -maxdepth 1 -name '*.pdf' -newer "$cups_dir/marker" 2>/dev/null)
+    pdfs=$(cups_new_pdfs)
     [[ $done_now == "$cups_done_before" && $pending == 0 && -z "$pdfs" ]] || {
         e2e_log "  jobs completed $cups_done_before -> $done_now, pending $pending, PDFs: $pdfs"
         return 1

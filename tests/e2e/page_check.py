@@ -5,14 +5,17 @@
 # blocks put them, with the pen widths of cells and frames (read from a
 # 254 dpi grey rendering by pdftoppm: one pixel per tenth of a millimetre).
 #
-#   page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS < EXPECTATIONS
+#   page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS [turned] < EXPECTATIONS
 #   page_check.py same PDF OTHER_PDF
 #
 # The origin is the printable area's top-left corner on the paper. Page
 # units are tenths of a millimetre, y upwards (negative on the page). Each
 # expectation line is "left|right|centre X Y TEXT": the text's left edge,
 # right edge or middle at X, the top of its character cell at Y. ROWS is the
-# table's number of rows below the header.
+# table's number of rows below the header. "turned": the sheet holds a
+# landscape page turned a quarter anticlockwise onto portrait paper (its
+# top on the paper's left edge), as the print server puts a page wider than
+# the paper; the checks then read the page in the reader's orientation.
 # "same" checks that two PDFs show one page: the same words in the same
 # boxes (within 0.05 mm) and the same 254 dpi picture.
 # Prints one line a check and "N passed, N failed"; exits 1 on a failure.
@@ -46,9 +49,10 @@ class Checks:
             self.failed += 1
 
 
-def words_of(pdf):
+def words_of(pdf, turned=False):
     xhtml = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox-layout", pdf, "-"],
                            check=True, capture_output=True, text=True).stdout
+    sheet_height = float(re.search(r'<page width="[-0-9.]+" height="([-0-9.]+)"', xhtml).group(1))
     pattern = re.compile(r'<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" '
                          r'xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>')
     entities = [("&lt;", "<"), ("&gt;", ">"), ("&quot;", '"'), ("&apos;", "'"), ("&amp;", "&")]
@@ -57,8 +61,11 @@ def words_of(pdf):
         text = m.group(5)
         for entity, char in entities:
             text = text.replace(entity, char)
-        words.append({"x0": float(m.group(1)) * MM_PER_POINT, "y0": float(m.group(2)) * MM_PER_POINT,
-                      "x1": float(m.group(3)) * MM_PER_POINT, "text": text, "used": False})
+        x0, y0, x1, y1 = (float(m.group(i)) for i in range(1, 5))
+        if turned:  # the page's x runs up the sheet, its y across to the right
+            x0, y0, x1 = sheet_height - y1, x0, sheet_height - y0
+        words.append({"x0": x0 * MM_PER_POINT, "y0": y0 * MM_PER_POINT,
+                      "x1": x1 * MM_PER_POINT, "text": text, "used": False})
     return words
 
 
@@ -107,7 +114,7 @@ def check_texts(checks, words, origin, expectations):
     print(f"largest text offsets: {largest[0]:.2f} mm across, {largest[1]:.2f} mm down")
 
 
-def render(pdf):
+def render(pdf, turned=False):
     with tempfile.TemporaryDirectory() as folder:
         base = os.path.join(folder, "page")
         subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "254", "-gray", "-singlefile",
@@ -117,12 +124,15 @@ def render(pdf):
     header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+255\s", data)
     width, height = int(header.group(1)), int(header.group(2))
     pixels = data[header.end():]
+    if turned:  # the page's row y is the sheet's column y, read upwards
+        pixels = b"".join(pixels[y::width][::-1] for y in range(width))
+        width, height = height, width
     return width, height, pixels
 
 
 class Page:
-    def __init__(self, pdf, origin):
-        self.width, self.height, self.pixels = render(pdf)
+    def __init__(self, pdf, origin, turned=False):
+        self.width, self.height, self.pixels = render(pdf, turned)
         # Pixel coordinates of page unit 0: one pixel per page unit.
         self.x0 = origin[0] * 10
         self.y0 = origin[1] * 10
@@ -202,15 +212,15 @@ def check_grid(checks, page, rows):
     checks.expect(max(under) < 0.1, f"no row under y = {bottom} (ink {max(under):.2f} px)")
 
 
-def check_layout(checks, pdf, origin_x, origin_y, rows):
+def check_layout(checks, pdf, origin_x, origin_y, rows, turned=None):
     origin = (float(origin_x), float(origin_y))
     expectations = []
     for line in sys.stdin.read().splitlines():
         if line.strip():
             anchor, x, y, text = (line.split(" ", 3) + [""])[:4]
             expectations.append((anchor, int(x), int(y), text))
-    check_texts(checks, words_of(pdf), origin, expectations)
-    check_grid(checks, Page(pdf, origin), int(rows))
+    check_texts(checks, words_of(pdf, turned == "turned"), origin, expectations)
+    check_grid(checks, Page(pdf, origin, turned == "turned"), int(rows))
 
 
 def check_same(checks, pdf, other):
@@ -228,12 +238,12 @@ def check_same(checks, pdf, other):
 def main():
     args = sys.argv[1:]
     checks = Checks()
-    if len(args) == 5 and args[0] == "layout":
+    if len(args) in (5, 6) and args[0] == "layout" and args[5:] in ([], ["turned"]):
         check_layout(checks, *args[1:])
     elif len(args) == 3 and args[0] == "same":
         check_same(checks, *args[1:])
     else:
-        print("usage: page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS < EXPECTATIONS\n"
+        print("usage: page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS [turned] < EXPECTATIONS\n"
               "       page_check.py same PDF OTHER_PDF", file=sys.stderr)
         return 2
     print(f"{checks.passed} passed, {checks.failed} failed")

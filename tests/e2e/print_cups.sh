@@ -3,8 +3,13 @@
 # printer, driven by the test tool print_demo (no window): the page goes to
 # the default printer, cups-pdf writes it out, and print_check compares the
 # PDF's word boxes and 254 dpi image with the geometry print_demo reports.
-# Then the error paths: a share that is not a number (title-only sheet), no
-# default printer, no server at all.
+# The sheet follows the default printer's own defaults: an A4 queue, a
+# Letter queue (a 612 x 792 pt page), and queues printing landscape, whose
+# landscape page comes out turned a quarter anticlockwise onto the paper
+# (read back turned by page_check.py, from the report's text anchors). Then the printer's states and the error paths: a queue that
+# refuses jobs (the error, and no job), a stopped queue (the job waits and
+# is printed once the queue is started), a share that is not a number
+# (title-only sheet), no default printer, no server at all.
 # The real program's printing is tested by print_program.sh.
 #
 #   tests/e2e/print_cups.sh BUILD_DIR
@@ -29,7 +34,7 @@ done
 cups_available || e2e_abort "cannot print here"
 cups_start || e2e_abort "cupsd does not start"
 cups_default_pdf_queue
-e2e_check "the PDF queue is the default" cups_default_is PDF
+e2e_check "the A4 queue is the default" cups_default_is "$cups_pdf_queue"
 
 methanol_fields=(edtMengeGesamtMethanol=5 edtProzentMethanol=70 edtProzentOel=18
     edtProzentNitro=10 edtProzentZusatz=2 edtMengeMethanol=3,5 edtMengeOel=0,9
@@ -62,18 +67,94 @@ geometry() {
     e2e_log "  $(grep -E 'offsets' "$e2e_tmp/$name.check")"
 }
 
+# The first page's size in points as pdfinfo gives it, "W x H".
+page_points() {
+    LC_ALL=C pdfinfo "$1" 2>/dev/null | sed -n 's/^Page size: *\([0-9.]* x [0-9.]*\) pts.*/\1/p'
+}
+
+# The landscape page on the sheet, read back turned by page_check.py: the
+# texts at the report's anchors, the grid's lines and fills.
+turned_geometry() {
+    local name=$1 x y rows
+    read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$name.report")
+    rows=$(($(grep -c '^shape 1 1 240' "$e2e_tmp/$name.report") - 3))
+    grep '^text ' "$e2e_tmp/$name.report" |
+        sed 's/^text \([^ ]*\) \([^ ]*\) [^ ]* [^ ]* [^ ]* /left \1 \2 /' |
+        /usr/bin/python3 "$e2e_dir/page_check.py" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" \
+            turned >"$e2e_tmp/$name.check" || {
+        grep -v '^PASS' "$e2e_tmp/$name.check" | sed 's/^/    /' >&2; return 1; }
+    e2e_log "  $(grep -E '^largest' "$e2e_tmp/$name.check")"
+}
+
+# print_and_check NAME "W x H" [turned] FIELDS...: printed, a sheet of that
+# size in points, the texts and lines where the report puts them.
 print_and_check() {
-    local name=$1; shift
+    local name=$1 points=$2 turned=""; shift 2
+    [[ ${1:-} == turned ]] && { turned=turned; shift; }
     e2e_check "$name: printed without error" demo_print "$name" "$@" ||
         sed 's/^/    /' "$e2e_tmp/$name.err" >&2
     e2e_check "$name: cups-pdf wrote the PDF" cups_collect_pdf "$e2e_tmp/$name.pdf" || return
-    e2e_check "$name: geometry" geometry "$name"
-    [[ ${TRELVINO_E2E_KEEP:-0} == 1 ]] && cp "$e2e_tmp/$name.pdf" "$e2e_out/print_cups-$name.pdf"
+    check_page "$name" "$points" $turned
 }
 
-print_and_check methanol_five_rows "${methanol_fields[@]}"
-print_and_check methanol_three_rows "${three_rows_fields[@]}"
-print_and_check gasoline "${gasoline_fields[@]}"
+check_page() {
+    local name=$1 points=$2 turned=${3:-}
+    e2e_check "$name: a sheet of $points pt" e2e_equal "$points" "$(page_points "$e2e_tmp/$name.pdf")"
+    if [[ -n $turned ]]; then
+        e2e_check "$name: geometry of the page turned onto the sheet" turned_geometry "$name"
+    else
+        e2e_check "$name: geometry" geometry "$name"
+    fi
+    pdftoppm -r 60 -png -singlefile "$e2e_tmp/$name.pdf" "$e2e_out/print_cups-$name"
+    [[ ${TRELVINO_E2E_KEEP:-0} == 1 ]] && cp "$e2e_tmp/$name.pdf" "$e2e_out/print_cups-$name.pdf"
+    return 0
+}
+
+print_and_check methanol_five_rows "595 x 842" "${methanol_fields[@]}"
+print_and_check methanol_three_rows "595 x 842" "${three_rows_fields[@]}"
+print_and_check gasoline "595 x 842" "${gasoline_fields[@]}"
+
+# The printer's own paper and orientation, from its defaults.
+cups_add_queue letter -o PageSize=Letter -o media=Letter && cups_set_default "$cups_queue"
+print_and_check letter "612 x 792" "${methanol_fields[@]}"
+e2e_check "letter: the report names the queue" grep -qx "printer $cups_queue" \
+    "$e2e_tmp/letter.report"
+cups_add_queue landscape -o orientation-requested-default=4 && cups_set_default "$cups_queue"
+print_and_check landscape "595 x 842" turned "${gasoline_fields[@]}"
+e2e_check "landscape: the report's page is 297 mm wide" grep -q '^page 0.0000 0.0000 297.04' \
+    "$e2e_tmp/landscape.report"
+cups_add_queue letter_landscape -o PageSize=Letter -o media=Letter \
+    -o orientation-requested-default=4 && cups_set_default "$cups_queue"
+print_and_check letter_landscape "612 x 792" turned "${three_rows_fields[@]}"
+# A5 is narrower than the table (152 mm from the printable corner), so it
+# is tried across, where the whole table fits.
+cups_add_queue a5_landscape -o PageSize=A5 -o media=A5 -o orientation-requested-default=4 &&
+    cups_set_default "$cups_queue"
+print_and_check a5_landscape "421 x 595" turned "${methanol_fields[@]}"
+
+# A queue that refuses jobs: the printout is an error naming the printer
+# and the server's reason, and nothing is queued or printed.
+cups_add_queue refusing && cups_set_default "$cups_queue" && cups_c cupsreject "$cups_queue"
+demo_print refusing "${gasoline_fields[@]}"
+e2e_check "refusing: reported as an error" test $? = 1
+# The German quotation marks are the message's own.
+# shellcheck disable=SC1111
+e2e_check "refusing: message" e2e_equal \
+    "Der Drucker „${cups_queue}“ hat den Ausdruck abgelehnt: Destination \"${cups_queue}\" is not accepting jobs." \
+    "$(cat "$e2e_tmp/refusing.err")"
+e2e_check "refusing: nothing queued or printed" cups_nothing_printed
+
+# A stopped queue takes the job and keeps it: no error, the job waits, and
+# the page comes out once the queue is started again.
+cups_add_queue stopped && cups_set_default "$cups_queue" && cups_c cupsdisable "$cups_queue"
+e2e_check "stopped: printed without error" demo_print stopped "${methanol_fields[@]}"
+sleep 1
+e2e_check "stopped: the job waits in the queue" test "$(cups_pending_jobs "$cups_queue")" = 1
+e2e_check "stopped: no PDF yet" test -z "$(cups_new_pdfs)"
+cups_c cupsenable "$cups_queue"
+e2e_check "stopped, then started: cups-pdf wrote the PDF" \
+    cups_collect_pdf "$e2e_tmp/stopped.pdf" && check_page stopped "595 x 842"
+cups_default_pdf_queue
 
 # A share that is not a number: the error names it, and the document is
 # ended before, so the sheet carries the title alone.

@@ -9,8 +9,13 @@
 # the same back end and queue for the texts the accessibility tree showed
 # (page_check.py same: the same words in the same boxes, the same picture).
 # The page origin must be the printable area's corner the queue's PPD
-# states. Last, with no default printer, Ctrl+P shows the error box, which
-# Return closes; nothing is queued and the program carries on.
+# states. A queue whose defaults are Letter and landscape gets a 792 x 612
+# pt page with the same layout.
+# The error boxes, each closed with Return, after which the program carries
+# on and nothing is queued: first, before anything is printed, a printer
+# module that cannot load (a library it needs is missing) gives the
+# loader's reason, and once the module is mended the next Ctrl+P prints;
+# last, a queue that refuses jobs, and no default printer at all.
 #
 #   tests/e2e/print_program.sh PATH-TO-trelvino BUILD_DIR
 #
@@ -25,21 +30,85 @@ source "$(dirname "$0")/cups.sh"
 binary=${1:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
 build=${2:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
 demo=$build/tests/print/print_demo
+broken_module=$build/tests/print/trelvino_printer_needs_absent/trelvino_printer_needs_absent.so
 title="Trelvino v1.3.6"
 total_description="Gesamtpreis der berechneten Mischung"
-error_text="Zur Zeit ist kein Standard-Drucker gewählt."
 
 e2e_init print_program
 [[ -x "$demo" ]] || e2e_abort "$demo is not built"
+[[ -e "$broken_module" ]] || e2e_abort "$broken_module is not built"
 cups_available || e2e_abort "cannot print here"
 cups_start || e2e_abort "cupsd does not start"
 cups_default_pdf_queue
-e2e_check "the PDF queue is the default" cups_default_is PDF
-read -r _ _ origin_x origin_y < <(cups_paper PDF)
+e2e_check "the A4 queue is the default" cups_default_is "$cups_pdf_queue"
+read -r _ _ origin_x origin_y < <(cups_paper "$cups_pdf_queue")
 e2e_log "the queue's printable area starts at $origin_x,$origin_y mm"
 
 e2e_launch_program "$binary" "$title"
 xdotool key ctrl+Tab
+
+# The error box: a second window with the program's title whose label
+# starts with PREFIX and holds FRAGMENT (or, with none, says PREFIX
+# exactly); Return closes it. Nothing may be
+# queued or printed, and the program goes on.
+box_wid=""
+find_box() {
+    local wid i
+    box_wid=""
+    for ((i = 0; i < 50; i++)); do
+        for wid in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            [[ $wid != "$e2e_wid" ]] && { box_wid=$wid; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+box_says() { # PREFIX FRAGMENT
+    local got i
+    for ((i = 0; i < 30; i++)); do
+        e2e_dump && got=$(awk -F'\t' -v prefix="$1" -v part="$2" '$2 == "label" &&
+            index($3, prefix) == 1 && (part == "" ? $3 == prefix : index($3, part)) &&
+            $5 ~ /showing/ { print $3 }' \
+            "$e2e_tree_file")
+        [[ -n $got ]] && { e2e_log "  the box says: $got"; return 0; }
+        sleep 0.1
+    done
+    e2e_log "  no label \"$1...$2...\" in the tree"
+    return 1
+}
+box_gone() {
+    local i
+    for ((i = 0; i < 30; i++)); do
+        [[ -z $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
+            grep -vx "$e2e_wid") ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+error_box_case() { # NAME PREFIX FRAGMENT
+    local name=$1
+    cups_mark
+    xdotool key ctrl+p
+    e2e_check "$name: a second window titled \"$title\" opens" find_box
+    e2e_check "$name: the box says \"$2${3:+...$3...}\"" box_says "$2" "$3"
+    if [[ -n $box_wid ]]; then
+        e2e_screenshot "$box_wid" "print_program-$name" >/dev/null
+        e2e_focus "$box_wid"
+        xdotool key Return
+    fi
+    e2e_check "$name: Return closes the box" box_gone
+    e2e_check "$name: nothing is queued or printed" cups_nothing_printed
+    e2e_check "$name: the program still runs" e2e_alive "$e2e_app_pid"
+    e2e_focus "$(e2e_root_window)"
+    e2e_focus "$e2e_wid"
+}
+
+# --- a printer module that does not load: the loader's reason in the box
+module="$(dirname "$program")/trelvino-printer.so"
+mv "$module" "$module.good" && cp "$broken_module" "$module"
+error_box_case broken_module "Das Druckmodul $module lässt sich nicht laden: libtrelvino-absent.so: " \
+    "Shared-Object-Datei"
+mv "$module.good" "$module"
 
 # Which field of the window fills which text of the printout: the
 # accessible name of the shown field (or, for the total, the label's
@@ -153,8 +222,8 @@ layout_check() {
     local name=$1 rows=$2 x y
     read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$name.report")
     { echo "centre 1030 -150 $title"; cat; } >"$e2e_tmp/$name.expected"
-    page_check "$name" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" <"$e2e_tmp/$name.expected" ||
-        return 1
+    page_check "$name" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" $turned \
+        <"$e2e_tmp/$name.expected" || return 1
     e2e_log "  $(grep '^largest' "$e2e_tmp/$name.layout")"
     cp "$e2e_tmp/$name.layout" "$e2e_out/print_program-$name.layout.txt"
 }
@@ -171,7 +240,9 @@ origin_is_printable_area() {
 }
 
 # Ctrl+P, then the checks of the page: print_case NAME ROWS LAYOUT-FUNCTION
-# [ARGS...] (ARGS go to the layout function).
+# [ARGS...] (ARGS go to the layout function). The sheet is page_size
+# points; with turned=turned it holds a landscape page turned a quarter
+# anticlockwise (the origin is checked against the PPD for upright pages).
 print_case() {
     local name=$1 rows=$2 layout=$3; shift 3
     local demo_args=()
@@ -186,9 +257,14 @@ print_case() {
         layout_check "$name" "$rows" < <("$layout" "$@")
     e2e_check "$name: the same page as print_demo's for the shown texts" \
         page_check "$name" same "$e2e_tmp/$name.pdf" "$e2e_tmp/$name.demo.pdf"
+    e2e_check "$name: a sheet of $page_size pt" e2e_equal "$page_size" \
+        "$(LC_ALL=C pdfinfo "$e2e_tmp/$name.pdf" | sed -n 's/^Page size: *\([0-9.]* x [0-9.]*\) pts.*/\1/p')"
+    [[ -z $turned ]] || return 0
     e2e_check "$name: the page origin is the printable area's corner" \
         origin_is_printable_area "$name"
 }
+page_size="595 x 842"
+turned=""
 
 # --- methanol: five rows, then without nitromethane, then without additive
 e2e_check "Sprit mixen: Tab reaches the total" e2e_tab_to text "Gesamtmenge"
@@ -236,57 +312,24 @@ e2e_fields_show "Gesamtmenge=5" "Mischung: 1 zu=50" "Benzin Menge=4,9" "Öl Meng
 read_shown "${gasoline_sources[@]}"
 print_case gasoline 3 gasoline_layout
 
-# --- no default printer: the error box, closed with Return
+# --- the printer's own paper and orientation: Letter, landscape
+cups_add_queue letter_landscape -o PageSize=Letter -o media=Letter \
+    -o orientation-requested-default=4 && cups_set_default "$cups_queue"
+page_size="612 x 792" turned=turned
+print_case gasoline_letter_landscape 3 gasoline_layout
+
+# --- a queue that refuses jobs: its name and the server's reason
+cups_add_queue refusing && cups_set_default "$cups_queue" && cups_c cupsreject "$cups_queue"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+error_box_case refusing "Der Drucker „${cups_queue}“ hat den Ausdruck abgelehnt: " "$cups_queue"
+
+# --- no default printer
 cups_no_default
 e2e_check "no default printer is chosen" e2e_equal "no system default destination" \
     "$(cups_default)"
-box_wid=""
-find_box() {
-    local wid i
-    for ((i = 0; i < 50; i++)); do
-        for wid in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            [[ $wid != "$e2e_wid" ]] && { box_wid=$wid; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-box_says() {
-    local got i
-    for ((i = 0; i < 30; i++)); do
-        e2e_dump && got=$(awk -F'\t' -v text="$error_text" \
-            '$2 == "label" && $3 == text && $5 ~ /showing/ { print $3 }' "$e2e_tree_file")
-        [[ -n $got ]] && return 0
-        sleep 0.1
-    done
-    e2e_log "  no label \"$error_text\" in the tree"
-    return 1
-}
-box_gone() {
-    local i
-    for ((i = 0; i < 30; i++)); do
-        [[ -z $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
-            grep -vx "$e2e_wid") ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-cups_mark
-xdotool key ctrl+p
-e2e_check "no printer: a second window titled \"$title\" opens" find_box
-e2e_check "no printer: the box says \"$error_text\"" box_says
-[[ -n $box_wid ]] && e2e_screenshot "$box_wid" print_program-no-printer >/dev/null
-if [[ -n $box_wid ]]; then
-    e2e_focus "$box_wid"
-    xdotool key Return
-fi
-e2e_check "no printer: Return closes the box" box_gone
-e2e_check "no printer: nothing is queued or printed" cups_nothing_printed
-e2e_check "no printer: the program still runs" e2e_alive "$e2e_app_pid"
+error_box_case no_printer "Zur Zeit ist kein Standard-Drucker gewählt." ""
 
 # With a default printer again, the next Ctrl+P prints normally.
-e2e_focus "$(e2e_root_window)"
-e2e_focus "$e2e_wid"
 cups_default_pdf_queue
 cups_mark
 xdotool key ctrl+p

@@ -1,15 +1,17 @@
-// The program prints through the printer module beside it: a missing or
-// foreign module is the program's error, and the printer's own errors
-// reach the caller through the module unchanged.
+// The program prints through the printer module beside it: a module that
+// does not load, with the loader's reason, or one that is not the
+// program's is the program's error, and the printer's own errors reach the
+// caller through the module unchanged.
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <dlfcn.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "offline_main.h"
 #include "print/default_printer.h"
 #include "print/printer_error.h"
-#include "offline_main.h"
 
 namespace trelvino::print {
 namespace {
@@ -26,21 +28,46 @@ std::string printError(const std::string& module) {
     return "no error";
 }
 
-TEST(PrinterModule, AMissingOrForeignModuleIsAPrinterErrorNamingIt) {
+// The box names the module and gives the loader's own reason (in the
+// user's language), which is what tells a user, or whoever installed the
+// program, what to mend. The reason is the one the system's loader gives
+// for the same file.
+TEST(PrinterModule, AModuleThatDoesNotLoadIsAPrinterErrorWithTheLoadersReason) {
     QTemporaryDir folder;
-    const std::string missing = folder.filePath("trelvino-printer.so").toStdString();
-    EXPECT_EQ(printError(missing),
-              "Das Druckmodul " + missing + " fehlt oder gehört nicht zu diesem Programm");
-
-    const QString foreign = folder.filePath("other/trelvino-printer.so");
-    ASSERT_TRUE(QDir(folder.path()).mkdir("other"));
+    const QString foreign = folder.filePath("trelvino-printer.so");
     QFile file(foreign);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a shared object\n");
     file.close();
-    EXPECT_EQ(printError(foreign.toStdString()),
-              "Das Druckmodul " + foreign.toStdString() +
-                  " fehlt oder gehört nicht zu diesem Programm");
+    const struct {
+        const char* what;
+        std::string module;
+        const char* reason; // a part of the loader's reason
+    } cases[] = {
+        {"not a shared object", foreign.toStdString(), "trelvino-printer.so: "},
+        {"a library it needs is missing", TRELVINO_NEEDS_ABSENT_MODULE, "libtrelvino-absent.so: "},
+        {"a wrong build", TRELVINO_UNBOUND_MODULE, "trelvinoTestFunctionFromLibrary"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(dlopen(c.module.c_str(), RTLD_NOW), nullptr) << c.what;
+        const std::string reason = dlerror();
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+        EXPECT_EQ(printError(c.module),
+                  "Das Druckmodul " + c.module + " lässt sich nicht laden: " + reason)
+            << c.what;
+    }
+}
+
+TEST(PrinterModule, AMissingModuleIsNamed) {
+    QTemporaryDir folder;
+    const std::string missing = folder.filePath("trelvino-printer.so").toStdString();
+    EXPECT_EQ(printError(missing), "Das Druckmodul " + missing + " fehlt");
+}
+
+TEST(PrinterModule, ALoadableModuleWithoutTheEntryIsNotTheProgramsOwn) {
+    // The library the broken module needs loads well and has no entry.
+    const std::string module = TRELVINO_ABSENT_LIBRARY;
+    EXPECT_EQ(printError(module), "Das Druckmodul " + module + " gehört nicht zu diesem Programm");
 }
 
 // main() points the CUPS client at a server that does not exist.
@@ -51,4 +78,6 @@ TEST(PrinterModule, ThePrintersErrorsComeThroughTheModule) {
 } // namespace
 } // namespace trelvino::print
 
-int main(int argc, char** argv) { return trelvino::print::test::runOffline(argc, argv); }
+int main(int argc, char** argv) {
+    return trelvino::print::test::runOffline(argc, argv);
+}

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UTF-8 surrogate read as Windows-1252", "[A]\nk=\xED\xA0\x80\n", "A", "k",
                  "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         ReadCase{"cut UTF-8 read as Windows-1252", "[A]\nk=\xC3\n", "A", "k", "\xC3\x83"},
-        ReadCase{"each line decoded alone", "[A]\nj=\xE4\nk=\xC3\xA4\n", "A", "k", "\xC3\xA4"},
+        ReadCase{"one encoding for the whole file", "[A]\nj=\xE4\nk=\xC3\xA4\n", "A", "k",
+                 "\xC3\x83\xC2\xA4"},
         ReadCase{"Windows-1252 key name", "[\xC4]\nk=1\n", "\xC3\x84", "k", "1"}),
     trelvino::test::CaseName());
 

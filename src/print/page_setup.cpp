@@ -1,0 +1,17 @@
+// Turning the printer's paper into the page the reader holds.
+#include "print/page_setup.h"
+
+namespace trelvino::print {
+
+PageSetup orientedPage(const Media& media, bool landscape, int resolution) {
+    PageSetup page;
+    page.resolution = resolution;
+    page.landscape = landscape;
+    page.widthMm = landscape ? media.lengthMm : media.widthMm;
+    page.heightMm = landscape ? media.widthMm : media.lengthMm;
+    page.leftMm = landscape ? media.bottomMm : media.leftMm;
+    page.topMm = landscape ? media.leftMm : media.topMm;
+    return page;
+}
+
+} // namespace trelvino::print

@@ -1,0 +1,127 @@
+// The save of the windows' state: every key that can be written is, in the
+// file's order; a field that gives no number (not a number text, or beyond
+// the double range) keeps its key's value from the file and raises its
+// error once the rest is set; no text is ever written that cannot be read
+// back into a double.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "case_name.h"
+#include "numbers/errors.h"
+#include "settings/ini_values.h"
+#include "settings/window_state.h"
+
+namespace trelvino::settings {
+namespace {
+
+// The error a call raises, as its message; "" when it raises none.
+template <typename Call> std::string errorOf(Call call) {
+    try {
+        call();
+    } catch (const numbers::Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+struct RangeCase {
+    const char* name;
+    double value;
+    std::string written; // "" when refused
+    std::string error;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NumberAtTheDoubleRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(NumberAtTheDoubleRange, IsWrittenOnlyWhenItReadsBack) {
+    const RangeCase& c = GetParam();
+    IniDocument document = IniDocument::parse("[A]\nk=7\n");
+    EXPECT_EQ(errorOf([&] { writeNumber(document, "A", "k", c.value, ','); }), c.error);
+    const std::string written = c.written.empty() ? "7" : c.written;
+    EXPECT_EQ(document.value("A", "k"), written);
+    EXPECT_TRUE(std::isfinite(readNumber(document, "A", "k", -1, ',')));
+}
+
+constexpr double kMax = std::numeric_limits<double>::max();
+const std::string kOverflow = "Gleitkomma\xC3\xBC"
+                              "berlauf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberAtTheDoubleRange,
+    ::testing::Values(RangeCase{"largest double whose 15 digits stay in range",
+                                1.79769313486231e308, "1,79769313486231E308", ""},
+                      RangeCase{"largest double rounds beyond the range", kMax, "", kOverflow},
+                      RangeCase{"negative largest double", -kMax, "", kOverflow},
+                      RangeCase{"infinity", std::numeric_limits<double>::infinity(), "", kOverflow},
+                      RangeCase{"negative infinity", -std::numeric_limits<double>::infinity(), "",
+                                kOverflow},
+                      RangeCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "",
+                                "Ung\xC3\xBCltige Gleitkommaoperation"},
+                      RangeCase{"smallest subnormal", std::numeric_limits<double>::denorm_min(),
+                                "4,94065645841247E-324", ""},
+                      RangeCase{"smallest normal", std::numeric_limits<double>::min(),
+                                "2,2250738585072E-308", ""}),
+    trelvino::test::CaseName());
+
+// A state with the three tools' saving on and every field a number.
+WindowState savedState() {
+    WindowState s;
+    s.saveMotorzug = s.saveSpritmix = s.saveVerbrauch = true;
+    s.rumpfbreite = "60";
+    s.spantwinkel = "2";
+    s.einbaulaenge = "90";
+    s.mengeMethanol = "4";
+    s.prozentOel = "18";
+    s.prozentNitro = "5";
+    s.prozentZusatz = "0";
+    s.preisMethanol = s.preisOel = s.preisNitro = s.preisZusatz = "1,50";
+    s.zusatz = "Rizinus";
+    s.mengeBenzin = "5";
+    s.mischung = "40";
+    s.preisBenzin = s.preisOelBenzin = "2,00";
+    s.engines[0] = {true, true, "7", "12000"};
+    s.engines[1] = {false, false, "20", "7000"};
+    return s;
+}
+
+const char kOldFile[] = "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=55\r\nSpantwinkel=3\r\n"
+                        "[Spritmix]\r\nPreisZusatz=2E308\r\nProzentZusatz=0\r\n";
+
+TEST(SaveOfTheWindowState, GoesOnPastBadFieldsAndRaisesTheFirstFieldsError) {
+    WindowState s = savedState();
+    s.rumpfbreite = "";            // emptied
+    s.preisZusatz = "2E308";       // beyond the double range
+    s.engines[1].drehzahl = "abc"; // later, not a number either
+    IniDocument document = IniDocument::parse(kOldFile);
+    EXPECT_EQ(errorOf([&] { writeWindowState(document, s, true, ','); }),
+              "'' ist kein g\xC3\xBCltiger Gleitkommawert");
+    EXPECT_EQ(
+        document.bytes(),
+        "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=55\r\nSpantwinkel=2\r\nEinbaulaenge=90\r\n"
+        "[Spritmix]\r\nPreisZusatz=2E308\r\nProzentZusatz=0\r\nSpeichern=1\r\n"
+        "Kraftstoff=Methanol\r\nMengeMethanol=4\r\nProzentOel=18\r\nProzentNitro=5\r\n"
+        "PreisMethanol=1,5\r\nPreisOelMethanol=1,5\r\nPreisNitro=1,5\r\nZusatz=Rizinus\r\n"
+        "MengeBenzin=5\r\nMischung=40\r\nPreisBenzin=2\r\nPreisOelBenzin=2\r\n"
+        "[Optionen]\r\nTooltips=1\r\nOnTop=0\r\n[Fenster]\r\nSpeichern=0\r\n[Tools]\r\n"
+        "Speichern=0\r\n[Verbrauch]\r\nSpeichern=1\r\nKraftstoff1=Methanol\r\nPrinzip1=2\r\n"
+        "Hubraum1=7\r\nDrehzahl1=12000\r\nKraftstoff2=Benzin\r\nPrinzip2=4\r\nHubraum2=20\r\n");
+}
+
+TEST(SaveOfTheWindowState, AValueBeyondTheDoubleRangeRaisesTheOverflowError) {
+    WindowState s = savedState();
+    s.preisZusatz = "2E308";
+    IniDocument document = IniDocument::parse(kOldFile);
+    EXPECT_EQ(errorOf([&] { writeWindowState(document, s, false, ','); }), kOverflow);
+    EXPECT_EQ(document.value("Spritmix", "PreisZusatz"), "2E308");
+    EXPECT_EQ(document.value("Verbrauch", "Drehzahl2"), "7000");
+}
+
+} // namespace
+} // namespace trelvino::settings
