@@ -67,7 +67,10 @@ e2e_check "the main window is topmost" \
     eval '[[ "$(e2e_wm_state "$e2e_wid")" == *_NET_WM_STATE_ABOVE* ]]'
 e2e_screenshot root wm-errorbox-after >/dev/null
 
-# Programm > Beenden from the menu ends the program and saves.
+# Programm > Beenden from the menu ends the program and saves. The save
+# stops at the overflowing displacement (it is kept in single precision)
+# with a box of its own, which comes to the front and takes Return; the
+# program then ends.
 ended() {
     local i
     for ((i = 0; i < 50; i++)); do
@@ -78,6 +81,11 @@ ended() {
     wait "$e2e_app_pid"
 }
 xdotool key --delay 100 alt+p e
+if box=$(e2e_wait_window "$title" "$e2e_wid"); then
+    e2e_check "the save's box at exit has the focus" active "$box"
+    e2e_screenshot root wm-errorbox-exit >/dev/null
+    xdotool key Return
+fi
 e2e_check "Programm > Beenden ends the program" ended
 e2e_check "the exit saves the settings file" grep -q '^OnTop=1' "$ini"
 

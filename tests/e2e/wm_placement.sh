@@ -115,18 +115,21 @@ if ((managed)); then
     done
 fi
 
-# --- about box: centred on the main window, halves truncated
-e2e_focus "$e2e_wid" >/dev/null
-read_main
-xdotool key alt+h i
-info=$(e2e_wait_window "Info über Trelvino") || e2e_abort "no about box"
-e2e_wait_framed "$info"
-read -r _ _ info_w info_h < <(e2e_outer "$info")
-e2e_check "the about box is centred on the main window" placed "$info" \
-    "$((main_x + main_w / 2 - info_w / 2)) $((main_y + main_h / 2 - info_h / 2)) $info_w $info_h"
-e2e_screenshot root wm-placement-$TRELVINO_E2E_WM-about >/dev/null
-xdotool key Escape
-sleep 0.3
+# --- about box: centred on the main window, halves truncated, at every
+# opening (the frame of the last showing stands in until the new one comes)
+for opening in 1 2 3; do
+    e2e_focus "$e2e_wid" >/dev/null
+    read_main
+    xdotool key alt+h i
+    info=$(e2e_wait_window "Info über Trelvino") || { e2e_check "the about box opens" false; break; }
+    e2e_wait_framed "$info"
+    read -r _ _ info_w info_h < <(e2e_outer "$info")
+    e2e_check "opening $opening: the about box is centred on the main window" placed "$info" \
+        "$((main_x + main_w / 2 - info_w / 2)) $((main_y + main_h / 2 - info_h / 2)) $info_w $info_h"
+    ((opening == 1)) && e2e_screenshot root wm-placement-$TRELVINO_E2E_WM-about >/dev/null
+    xdotool key Escape
+    sleep 0.2
+done
 
 # --- options dialog: centred (the first showing keeps it on the screen),
 # always-on-top switched on and off from it
