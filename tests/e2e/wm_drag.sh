@@ -53,8 +53,12 @@ for ((step = 1; step <= steps; step++)); do
     [[ "$(e2e_outer "$help" | cut -d' ' -f1-2)" == "$(docked | cut -d' ' -f1-2)" ]] &&
         followed=$((followed + 1))
 done
-read -r x y _ _ < <(e2e_outer "$e2e_wid")
-e2e_check "the drag moves the main window" eval '[[ "$x $y" != "$start" ]]'
+moved() {
+    local x y
+    read -r x y _ _ < <(e2e_outer "$e2e_wid")
+    [[ "$x $y" != "$start" ]]
+}
+e2e_check "the drag moves the main window" moved
 if ((live)); then
     e2e_check "during the drag the help window follows at every step" \
         e2e_equal "$steps" "$followed"
