@@ -72,18 +72,24 @@ std::size_t lineLength(std::string_view text, std::size_t offset) {
     return i - offset;
 }
 
+// The line end of the line at the offset: "\r\n", "\n", "\r" or, on the
+// last line, "".
+std::string_view lineEnd(std::string_view text, std::size_t offset) {
+    const std::size_t end = offset + lineLength(text, offset);
+    const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    return text.substr(end, end < text.size() ? (crlf ? 2 : 1) : 0);
+}
+
+// The offset of the line after the one at the offset (the text's size after
+// the last line).
+std::size_t nextLine(std::string_view text, std::size_t offset) {
+    return offset + lineLength(text, offset) + lineEnd(text, offset).size();
+}
+
 // Calls visit(offset, line) for every line of the text.
 template <typename Visit> void forEachLine(std::string_view text, Visit visit) {
-    std::size_t offset = 0;
-    while (offset < text.size()) {
-        const std::size_t length = lineLength(text, offset);
-        visit(offset, text.substr(offset, length));
-        offset += length;
-        if (offset < text.size()) {
-            offset += text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n'
-                          ? 2
-                          : 1;
-        }
+    for (std::size_t offset = 0; offset < text.size(); offset = nextLine(text, offset)) {
+        visit(offset, text.substr(offset, lineLength(text, offset)));
     }
 }
 
@@ -161,11 +167,8 @@ void IniDocument::index() {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("settings file too large");
     }
-    const std::size_t firstEnd = lineLength(text, 0);
-    if (firstEnd < text.size()) {
-        const bool crlf =
-            text[firstEnd] == '\r' && firstEnd + 1 < text.size() && text[firstEnd + 1] == '\n';
-        lineEnd_ = std::string(text.substr(firstEnd, crlf ? 2 : 1));
+    if (const std::string_view first = lineEnd(text, 0); !first.empty()) {
+        lineEnd_ = std::string(first);
     }
     // Counted first, so that the index takes no more memory than it needs.
     std::size_t headings = 0, keys = 0;
@@ -228,12 +231,7 @@ std::string_view IniDocument::lineAt(std::size_t offset) const {
 }
 
 std::size_t IniDocument::afterLine(std::size_t offset) const {
-    const std::string_view text = file_.text;
-    std::size_t end = offset + lineLength(text, offset);
-    if (end < text.size()) {
-        end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
-    }
-    return end;
+    return nextLine(file_.text, offset);
 }
 
 std::string_view IniDocument::keyLine(std::size_t key) const {
