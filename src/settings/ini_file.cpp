@@ -3,7 +3,10 @@
 
 #include <cerrno>
 #include <exception>
+#include <new>
 #include <system_error>
+
+#include "settings/write_error.h"
 
 namespace trelvino::settings {
 
@@ -19,17 +22,24 @@ std::filesystem::path settingsPath() {
 
 void updateIniFile(const std::filesystem::path& file,
                    const std::function<void(IniDocument&)>& writes) {
-    IniDocument document = IniDocument::loadForUpdate(file);
     try {
-        writes(document);
-    } catch (...) {
+        IniDocument document = IniDocument::loadForUpdate(file);
+        try {
+            writes(document);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            if (document.hasWrites()) {
+                document.save(file);
+            }
+            throw;
+        }
         if (document.hasWrites()) {
             document.save(file);
         }
-        throw;
-    }
-    if (document.hasWrites()) {
-        document.save(file);
+    } catch (const std::bad_alloc&) {
+        // Out of memory on the way: nothing is saved, the file stays as it was.
+        throw SettingsWriteError(file);
     }
 }
 
