@@ -137,6 +137,8 @@ print_and_check a5_landscape "421 x 595" turned "${methanol_fields[@]}"
 cups_add_queue refusing && cups_set_default "$cups_queue" && cups_c cupsreject "$cups_queue"
 demo_print refusing "${gasoline_fields[@]}"
 e2e_check "refusing: reported as an error" test $? = 1
+# The German quotation marks are the message's own.
+# shellcheck disable=SC1111
 e2e_check "refusing: message" e2e_equal \
     "Der Drucker „${cups_queue}“ hat den Ausdruck abgelehnt: Destination \"${cups_queue}\" is not accepting jobs." \
     "$(cat "$e2e_tmp/refusing.err")"

@@ -320,6 +320,7 @@ print_case gasoline_letter_landscape 3 gasoline_layout
 
 # --- a queue that refuses jobs: its name and the server's reason
 cups_add_queue refusing && cups_set_default "$cups_queue" && cups_c cupsreject "$cups_queue"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
 error_box_case refusing "Der Drucker „${cups_queue}“ hat den Ausdruck abgelehnt: " "$cups_queue"
 
 # --- no default printer
