@@ -324,15 +324,9 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     replaced_[k] = std::string(line.substr(0, valueStart)) + encoded;
 }
 
-std::string IniDocument::text() const {
-    // The changes in the order of the text: added keys go after the line of
-    // their section's last key (or its heading); a replaced line stands in
-    // for the old one.
-    struct Change {
-        std::size_t at;
-        const std::vector<AddedKey>* added; // or a replaced line
-        const std::string* line;
-    };
+std::vector<IniDocument::Change> IniDocument::changes() const {
+    // Added keys go after the line of their section's last key (or its
+    // heading); a replaced line stands in for the old one.
     std::vector<Change> changes;
     for (const auto& [key, line] : replaced_) {
         changes.push_back({keys_[key].offset, nullptr, &line});
@@ -347,7 +341,10 @@ std::string IniDocument::text() const {
     std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
         return a.at < b.at || (a.at == b.at && a.added && !b.added);
     });
+    return changes;
+}
 
+std::string IniDocument::merged(const std::vector<Change>& changes) const {
     const std::string& old = file_.text;
     std::string out;
     out.reserve(old.size() + 64 * (changes.size() + addedSections_.size()));
@@ -383,7 +380,21 @@ std::string IniDocument::bytes() const {
     if (!hasWrites_) {
         return encodeFile(file_);
     }
-    return encodeFile(DecodedFile{file_.encoding, file_.preamble, text(), file_.tail});
+    return encodeFile(DecodedFile{file_.encoding, file_.preamble, merged(changes()), file_.tail});
+}
+
+std::string IniDocument::takeBytes() {
+    DecodedFile file;
+    if (hasWrites_) {
+        const std::vector<Change> list = changes();
+        std::vector<Heading>().swap(sections_); // the index is done with
+        std::vector<Entry>().swap(keys_);
+        file = DecodedFile{file_.encoding, file_.preamble, merged(list), file_.tail};
+    } else {
+        file = std::move(file_);
+    }
+    *this = IniDocument(); // the old text goes before the new is encoded
+    return encodeFile(std::move(file));
 }
 
 void IniDocument::save(const std::filesystem::path& file) const {

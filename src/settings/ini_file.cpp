@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "settings/ini_replace.h"
 #include "settings/write_error.h"
 
 namespace trelvino::settings {
@@ -30,12 +31,12 @@ void updateIniFile(const std::filesystem::path& file,
             throw;
         } catch (...) {
             if (document.hasWrites()) {
-                document.save(file);
+                replaceFile(file, document.takeBytes());
             }
             throw;
         }
         if (document.hasWrites()) {
-            document.save(file);
+            replaceFile(file, document.takeBytes());
         }
     } catch (const std::bad_alloc&) {
         // Out of memory on the way: nothing is saved, the file stays as it was.
