@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QTimer>
 
+#include "app/font_fit.h"
 #include "app/main_window.h"
 #include "app/settings_binding.h"
 #include "dialogs/about_box.h"
@@ -37,6 +38,7 @@ Application::Application(std::optional<char> separator) {
     windows_.frmOptionen->setSaveHandler([this](dialogs::TfrmOptionen::SaveSender sender) {
         saveSettings(windows_, sender != dialogs::TfrmOptionen::SaveSender::SaveButton);
     });
+    fitFontToLayout({windows_.frmMain, windows_.frmInfo, windows_.frmHilfe, windows_.frmOptionen});
 }
 
 Application::~Application() { finish(); }

@@ -13,6 +13,9 @@ namespace {
 QByteArray name(const char* base, int number) {
     return QByteArray(base) + QByteArray::number(number);
 }
+
+// The result keeps clear of the box's right frame line.
+constexpr int resultInset = 4;
 } // namespace
 
 EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers,
@@ -52,6 +55,7 @@ EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers
     lblVerbrauch = placeLabel(this, resultName.constData(), QString::fromLatin1(resultName), 8,
                               160);
     platform::setHint(lblVerbrauch, QStringLiteral("Durchschnittlicher Verbrauch des Motors"));
+    lblVerbrauch->setRightBound(this, resultInset); // within the engine's box
 
     if (number == 2)
         edtHubraum->setText(QStringLiteral("15"));

@@ -1,13 +1,17 @@
 // Program start and exit: the application title, the four windows created
 // in order, the message loop, and the windows destroyed in reverse order
-// (the options dialog first, while the main window still exists).
+// (the options dialog first, while the main window still exists). A
+// termination signal or the end of the session ends it the same way.
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/session_end.h"
+#include "platform/termination_signals.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     trelvino::app::Application program;
+    const auto sessionEnd = trelvino::app::endSessionLikeTheUser(program.windows());
     program.start();
     const int result = QApplication::exec();
     program.finish();

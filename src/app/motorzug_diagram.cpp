@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
 #include <QTransform>
 #include <cmath>
@@ -132,17 +131,24 @@ void drawDimensions(QPainter& p) {
 
 } // namespace
 
-QPixmap drawMotorzugDiagram() {
-    QPixmap picture(173, 220);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
+void drawMotorzugDiagram(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     drawCowling(p);
     drawEngine(p);
     drawWalls(p);
     drawCentreLine(p);
     drawDimensions(p);
-    return picture;
+}
+
+MotorzugDiagram::MotorzugDiagram(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1")); // no background: the backdrop shows through
+}
+
+void MotorzugDiagram::paintEvent(QPaintEvent*) {
+    // Painted for the device at hand, so that a scaled screen gets the
+    // lines at its own resolution rather than an enlarged picture.
+    QPainter p(this);
+    drawMotorzugDiagram(p);
 }
 
 } // namespace trelvino::app

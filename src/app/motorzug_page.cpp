@@ -22,6 +22,9 @@ void setBackdrop(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+// A caption on the white backdrop is black, whatever the theme's text.
+void blackOnWhite(QWidget* label) { platform::setColour(label, QPalette::WindowText, Qt::black); }
+
 // The white backdrop and the picture, with the four overlay labels.
 void placeDiagram(QWidget* page) {
     auto* shape = new QWidget(page);
@@ -29,10 +32,8 @@ void placeDiagram(QWidget* page) {
     shape->setGeometry(4, 4, 205, 229);
     setBackdrop(shape, Qt::white);
 
-    auto* image = new QLabel(page);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto* image = new MotorzugDiagram(page);
     image->setGeometry(12, 8, 173, 220);
-    image->setPixmap(drawMotorzugDiagram());
 
     auto overlay = [page](const char* name, const QString& caption, const QString& hint) {
         auto* label = new platform::Label(page, name, caption);
@@ -48,18 +49,21 @@ void placeDiagram(QWidget* page) {
 
     auto* el = overlay("lblEL", QStringLiteral("Einbaulänge"),
                        QStringLiteral("Einbaulänge des Motors"));
-    platform::setColour(el, QPalette::WindowText, Qt::black);
+    blackOnWhite(el);
     setBackdrop(el, Qt::white);
+    // A box from the backdrop's left edge to the length arrow, the caption
+    // against the arrow.
     el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    el->adjustSize();
-    el->move(15 + 62 - el->width(), 104); // right edge against the length arrow
+    el->setGeometry(4, 104, 73, 13);
 
     auto* rb = overlay("lblRB", QStringLiteral("Rumpfbreite"),
                        QStringLiteral("Breite des Rumpfs bzw. des Motordoms"));
+    blackOnWhite(rb); // straight on the backdrop
     rb->setAlignment(Qt::AlignCenter);
     rb->setGeometry(44, 209, 97, 13);
 
     auto* vk = overlay("lblVK", QStringLiteral("VK"), QStringLiteral("Versatz des Kopfspants"));
+    blackOnWhite(vk);
     setBackdrop(vk, Qt::white);
     vk->move(188, 169);
     vk->setAutoSize(true);
@@ -92,7 +96,7 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     lblVersatzVM = placeLabel(this, "lblVersatzVM", QStringLiteral("mm"), 360, 112);
     for (platform::Label* result : {lblVersatzVK, lblVersatzVM}) {
         setBold(result);
-        result->adjustSize();
+        result->setRightBound(this); // a long result may reach the page's edge
     }
 
     btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208,

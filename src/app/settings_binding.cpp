@@ -15,6 +15,7 @@
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 #include "settings/ini_file.h"
 #include "settings/ini_replace.h"
@@ -80,7 +81,7 @@ std::optional<settings::WindowState> readState(const settings::IniDocument& file
                                                const Windows& windows) {
     // The default place: centred on a screen of the primary screen's size.
     const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
-                                               windows.frmMain->frameGeometry().size());
+                                               platform::outerFrame(windows.frmMain).size());
     try {
         return settings::readWindowState(file, windows.frmMain->numbers().separator, centred.x(),
                                          centred.y());
@@ -102,8 +103,9 @@ settings::WindowState captureWindowState(const Windows& windows) {
     s.saveMotorzug = options->cbMotorzug->isChecked();
     s.saveSpritmix = options->cbSpritmix->isChecked();
     s.saveVerbrauch = options->cbSpritverbrauch->isChecked();
-    s.left = main->frameGeometry().x();
-    s.top = main->frameGeometry().y();
+    const QRect frame = platform::outerFrame(main);
+    s.left = frame.x();
+    s.top = frame.y();
     s.activeTool = main->activePageIndex();
 
     takeTexts(motorzugTexts(main->tabMotorzug, s));
@@ -123,7 +125,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     options->cbOnTop->setChecked(s.onTop);
     main->Timer1Timer();
     options->cbFensterposition->setChecked(s.savePosition);
-    main->move(s.left, s.top);
+    main->placeAt({s.left, s.top});
     options->cbAktivesTool->setChecked(s.saveActiveTool);
     main->setActivePageIndex(s.activeTool);
 
@@ -141,8 +143,9 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
 }
 
 void applyInitialValues(Windows& windows) {
-    const std::filesystem::path path = settings::settingsPath();
-    settings::removeLeftoverTemporaries(path);
+    const settings::SettingsPlace place = settings::settingsPlace();
+    const std::filesystem::path& path = place.read;
+    settings::removeLeftoverTemporaries(place.write);
     const settings::IniDocument::Loaded file = settings::IniDocument::read(path);
     if (file.state == settings::IniDocument::FileState::Missing) {
         windows.frmMain->applyBuiltInDefaults();
@@ -164,7 +167,7 @@ void applyInitialValues(Windows& windows) {
 void saveSettings(const Windows& windows, bool withOptions) {
     const settings::WindowState state = captureWindowState(windows);
     const char separator = windows.frmMain->numbers().separator;
-    settings::updateIniFile(settings::settingsPath(), [&](settings::IniDocument& file) {
+    settings::updateIniFile(settings::settingsPlace(), [&](settings::IniDocument& file) {
         settings::writeWindowState(file, state, withOptions, separator);
     });
 }

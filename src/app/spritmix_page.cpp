@@ -118,8 +118,9 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     buildMethanolPanel(filters);
     buildBenzinPanel(filters);
 
-    placeBevel(this, "Bevel1", 4, 208, 236, 25);
+    QFrame* status = placeBevel(this, "Bevel1", 4, 208, 236, 25);
     lblGesamtpreis = placeLabel(this, "lblGesamtpreis", QStringLiteral("Gesamtpreis:"), 10, 214);
+    lblGesamtpreis->setRightBound(status, status->frameWidth() + 2); // inside the status line
     platform::setHint(lblGesamtpreis, QStringLiteral("Gesamtpreis der berechneten Mischung"));
     btnDrucken = placeButton(this, "btnDrucken", QStringLiteral("Drucken"), 248, 208, 73, 25,
                              QStringLiteral("Ausdruck auf Standarddrucker"));
@@ -223,7 +224,10 @@ void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
 
 void SpritmixPage::buildBenzinPanel(KeyFilters& filters) {
     QWidget* panel = pnlBenzin;
-    constexpr int quantityX = 100, priceLiterX = methanolPriceLiterX, priceX = methanolPriceX;
+    // The quantities stand further right than in the methanol grid (after
+    // the longer "Mischung: 1 zu"), so the prices take the methanol grid's
+    // quantity and price columns, clear of the unit "Liter".
+    constexpr int quantityX = 100, priceLiterX = methanolQuantityX, priceX = methanolPriceX;
     const int mischungY = topRowY + rowStep, benzinHeadY = mischungY + rowStep + 6;
     const int benzinY = benzinHeadY + 15, oelY = benzinY + rowStep;
 

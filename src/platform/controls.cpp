@@ -4,18 +4,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <limits>
 
 #include "platform/guard.h"
+#include "platform/window.h"
 
 namespace trelvino::platform {
 
 char16_t typedCharacter(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 0; // moves the focus, never reaches a field as a character
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Return:
@@ -26,6 +28,13 @@ char16_t typedCharacter(const QKeyEvent& event) {
     default:
         break;
     }
+    // Every other key of the function-key range edits, moves or does
+    // something else, whatever text the window system attached to it: X11
+    // gives Delete the text DEL (127) and Tab a tab character. Such a key
+    // is never a typed character; Tab moves the focus and never reaches a
+    // field. A key Qt has no code for may still type its text.
+    if (event.key() >= Qt::Key_Escape && event.key() != Qt::Key_unknown)
+        return 0;
     // Ctrl with a letter types its control character (Ctrl+V is 22),
     // whatever text the platform attached to the event.
     const Qt::KeyboardModifiers mods = event.modifiers();
@@ -40,6 +49,9 @@ char16_t typedCharacter(const QKeyEvent& event) {
 
 Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
     setObjectName(QString::fromLatin1(name));
+    // A field has no maximum length: a long pasted or stored text is kept
+    // whole (the line edit would cut it at 32767 characters).
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange_)
             guarded(onChange_);
@@ -158,6 +170,7 @@ void Label::fitCaption() {
                             (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
     if (!plainLine) {
         adjustSize();
+        fitToBound();
         return;
     }
     ensurePolished();
@@ -167,7 +180,76 @@ void Label::fitCaption() {
         static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     resize(fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size().expandedTo(
         minimumSize()));
+    fitToBound();
 }
+
+void Label::setRightBound(QWidget* bound, int inset) {
+    if (bound_)
+        bound_->removeEventFilter(this);
+    bound_ = bound;
+    inset_ = inset;
+    if (bound_)
+        bound_->installEventFilter(this); // its size is final only once laid out
+    if (autoSize_)
+        fitCaption();
+}
+
+void Label::fitToBound() {
+    bool cut = false;
+    if (bound_) {
+        const int right = bound_ == parentWidget() ? bound_->width()
+                                                   : bound_->geometry().right() + 1;
+        const int room = right - inset_ - x();
+        if (room > 0 && width() > room) {
+            resize(room, height());
+            cut = true;
+        }
+    }
+    if (cut == elided_) {
+        if (cut)
+            setToolTip(text());
+        return;
+    }
+    elided_ = cut;
+    if (cut) {
+        // The whole caption is the tooltip while it is cut, whatever the
+        // hint switch says: it is the value, not a hint.
+        ownToolTip_ = toolTip();
+        ownHintMode_ = static_cast<int>(hintMode(this));
+        setToolTip(text());
+        setHintMode(this, HintMode::Always);
+    } else {
+        setToolTip(ownToolTip_);
+        setHintMode(this, static_cast<HintMode>(ownHintMode_));
+    }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!elided_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A new font (the application's, fitted at start) measures anew.
+    if (event->type() == QEvent::FontChange && autoSize_)
+        fitCaption();
+}
+
+bool Label::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bound_ && event->type() == QEvent::Resize && autoSize_)
+        fitCaption();
+    return QLabel::eventFilter(watched, event);
+}
+
+
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (!onClick_ || event->button() != Qt::LeftButton ||
@@ -178,5 +260,67 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     guarded(onClick_);
 }
+
+namespace {
+
+// Tracks the tab under the pointer and lays a light wash of the highlight
+// colour over it, with a line of the full colour along its top.
+class HotTrackingTabBar : public QTabBar {
+public:
+    explicit HotTrackingTabBar(QWidget* parent) : QTabBar(parent) {
+        setAttribute(Qt::WA_Hover);
+        setMouseTracking(true);
+    }
+    int hot() const { return hot_; }
+
+protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+            setHot(tabAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+            break;
+        case QEvent::HoverLeave:
+        case QEvent::Leave:
+            setHot(-1);
+            break;
+        default:
+            break;
+        }
+        return QTabBar::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QTabBar::paintEvent(event);
+        if (hot_ < 0 || hot_ == currentIndex() || !isEnabled() || !isTabEnabled(hot_))
+            return;
+        QPainter painter(this);
+        const QRect tab = tabRect(hot_).adjusted(2, 2, -2, 0);
+        QColor wash = palette().color(QPalette::Highlight);
+        wash.setAlpha(40);
+        painter.fillRect(tab, wash);
+        painter.fillRect(QRect(tab.topLeft(), QSize(tab.width(), 2)),
+                         palette().color(QPalette::Highlight));
+    }
+
+private:
+    void setHot(int index) {
+        if (index == hot_)
+            return;
+        hot_ = index;
+        update();
+    }
+
+    int hot_ = -1;
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget* parent, const char* name) : QTabWidget(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setTabBar(new HotTrackingTabBar(this));
+}
+
+int PageControl::hotTab() const { return static_cast<const HotTrackingTabBar*>(tabBar())->hot(); }
 
 } // namespace trelvino::platform

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,15 +106,42 @@ public:
     void setTextUtf8(const std::string& text) { setCaption(QString::fromStdString(text)); }
     // Runs when the left button is released over the label it was pressed on.
     void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+    // An auto-sized label grows at most to the right edge of `bound` (its
+    // parent, or a sibling such as the frame it sits in), less `inset`
+    // pixels. A caption too long for that is drawn cut with "…", and its
+    // whole text shows as its tooltip; text() and the accessible name keep
+    // the whole caption.
+    void setRightBound(QWidget* bound, int inset = 0);
+    bool elided() const { return elided_; }
+    bool hasRightBound() const { return bound_ != nullptr; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitCaption();
+    void fitToBound();
 
     bool autoSize_ = false;
     Handler onClick_;
+    QWidget* bound_ = nullptr;
+    int inset_ = 0;
+    bool elided_ = false;
+    QString ownToolTip_;
+    int ownHintMode_ = 0;
+};
+
+// The page control: tab pages whose tabs highlight under the pointer (hot
+// tracking), whatever the style draws for a hovered tab.
+class PageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    PageControl(QWidget* parent, const char* name);
+    // The tab under the pointer, or -1.
+    int hotTab() const;
 };
 
 } // namespace trelvino::platform

@@ -65,6 +65,10 @@ void setHintMode(QWidget* control, HintMode mode) {
     control->setProperty(hintModeProperty, static_cast<int>(mode));
 }
 
+HintMode hintMode(const QWidget* control) {
+    return static_cast<HintMode>(control->property(hintModeProperty).toInt());
+}
+
 void setShowHints(QWidget* window, bool on) { window->setProperty(hintsOffProperty, !on); }
 
 bool showHints(const QWidget* window) { return !window->property(hintsOffProperty).toBool(); }

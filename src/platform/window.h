@@ -17,6 +17,7 @@ enum class HintMode { FollowWindow, Always, Never };
 // Sets a control's hint (tooltip and accessible description) and its mode.
 void setHint(QWidget* control, const QString& hint, HintMode mode = HintMode::FollowWindow);
 void setHintMode(QWidget* control, HintMode mode);
+HintMode hintMode(const QWidget* control);
 // The window's hint switch: on at creation.
 void setShowHints(QWidget* window, bool on);
 bool showHints(const QWidget* window);

@@ -1,6 +1,7 @@
 // Everything by keyboard alone: the tab order of each page, Enter moving
 // on, arrows in the radio groups, the menu by its access keys, F1 and the
 // dialogs' buttons.
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -139,4 +140,32 @@ TEST_F(Keyboard, TheAboutBoxOpensByAccessKeysAndClosesWithEnter) {
     QTest::qWait(20);
     EXPECT_TRUE(sawBox);
     EXPECT_FALSE(about->isVisible());
+}
+
+// Delete as X11 sends it (the text DEL) and keypad Delete (no text) edit
+// every number and speed field through its filter and recompute.
+TEST_F(Keyboard, DeleteAndKeypadDeleteEditTheNumberAndSpeedFields) {
+    const QString del(QChar(0x7f));
+    struct Case {
+        platform::Edit* field;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    auto* engine1 = main->tabSpritverbrauch->gbMotor1;
+    const Case cases[] = {
+        {main->tabMotorzug->edtEinbaulaenge, Qt::NoModifier, del},
+        {main->tabMotorzug->edtEinbaulaenge, Qt::KeypadModifier, {}},
+        {engine1->edtDrehzahl, Qt::NoModifier, del},
+        {engine1->edtDrehzahl, Qt::KeypadModifier, {}},
+    };
+    for (const Case& c : cases) {
+        c.field->setTextUtf8("100");
+        c.field->setCursorPosition(0);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, c.modifiers, c.text);
+        QApplication::sendEvent(c.field, &press);
+        EXPECT_EQ(c.field->text(), "00") << c.field->objectName().toStdString();
+    }
+    EXPECT_EQ(main->tabMotorzug->lblVersatzVM->text(), "0 mm") << "the change recomputed";
+    EXPECT_EQ(engine1->lblVerbrauch->text(), "Verbrauch: 0 ccm / Minute");
+    EXPECT_TRUE(box.texts.empty());
 }

@@ -119,3 +119,23 @@ TEST_F(Motorzug, NinetyDegreesGiveAHugeNegativeOffsetAndNoError) {
     EXPECT_TRUE(vk().startsWith("-1,")) << vk().toStdString();
     EXPECT_TRUE(vk().endsWith("E21 mm")) << vk().toStdString();
 }
+
+// On a screen of device pixel ratio 2 the diagram is drawn at that
+// resolution: its edges are not the 2 x 2 blocks of an enlarged picture.
+TEST_F(Motorzug, TheDiagramIsDrawnForTheDevicePixelRatio) {
+    QWidget* diagram = main->tabMotorzug->findChild<QWidget*>(QStringLiteral("Image1"));
+    ASSERT_NE(diagram, nullptr);
+    QImage image(diagram->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    diagram->render(&image);
+    int finerThanAPixel = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                image.pixel(x + 1, y + 1) != corner)
+                ++finerThanAPixel;
+        }
+    EXPECT_GT(finerThanAPixel, 500);
+}

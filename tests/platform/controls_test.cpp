@@ -1,7 +1,11 @@
 // The event rules the handlers rely on, one group per rule.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -9,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/guard.h"
+#include "platform/window.h"
 
 using namespace trelvino;
 using platform::Edit;
@@ -75,6 +80,17 @@ TEST_F(ChangeEvents, AProgramSetChangeIsItsOwnEventAndTheSetterReturns) {
     EXPECT_EQ(box.texts, std::vector<std::string>{"Gleitkommaüberlauf."});
 }
 
+TEST_F(ChangeEvents, AFieldHasNoMaximumLengthSetOrPasted) {
+    const QString longText = QString(40000, QLatin1Char(' ')) + QLatin1Char('5');
+    Edit field(nullptr, "field");
+    field.setText(longText);
+    EXPECT_EQ(field.text(), longText) << "set by the program";
+    field.clear();
+    QApplication::clipboard()->setText(longText);
+    field.paste();
+    EXPECT_EQ(field.text(), longText) << "pasted";
+}
+
 using KeyFilters = Recorded;
 
 TEST_F(KeyFilters, SeeEveryTypedCharacterFirstIncludingControlCharacters) {
@@ -113,18 +129,68 @@ TEST_F(KeyFilters, ADiscardedCharacterNeverReachesTheField) {
     EXPECT_EQ(field.text(), "12") << "a discarded backspace deletes nothing";
 }
 
-TEST_F(KeyFilters, KeysThatTypeNothingAreNotFiltered) {
-    Edit field(nullptr, "field");
-    field.setText("12");
-    int calls = 0;
-    field.setOnKeyPress([&](char16_t& key) {
-        ++calls;
-        key = 0;
-    });
-    QTest::keyClick(&field, Qt::Key_Home);
-    QTest::keyClick(&field, Qt::Key_Delete);
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(field.text(), "2");
+// The editing and moving keys with the texts X11 gives them (as a key
+// probe under Xvfb reported): Delete carries DEL, Tab a tab character,
+// keypad Delete nothing. None is a typed character, so a filter that
+// discards everything still lets them edit the field.
+TEST_F(KeyFilters, EditingAndMovingKeysAreNoTypedCharactersWhateverTheirText) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        const char* expected; // the field's text "12|34" afterwards, | the cursor
+    };
+    const QString del(QChar(0x7f));
+    const Case cases[] = {
+        {"delete", Qt::Key_Delete, Qt::NoModifier, del, "12|4"},
+        {"keypad delete", Qt::Key_Delete, Qt::KeypadModifier, {}, "12|4"},
+        {"ctrl+delete", Qt::Key_Delete, Qt::ControlModifier, del, "12|"},
+        {"home", Qt::Key_Home, Qt::NoModifier, {}, "|1234"},
+        {"keypad home", Qt::Key_Home, Qt::KeypadModifier, {}, "|1234"},
+        {"end", Qt::Key_End, Qt::NoModifier, {}, "1234|"},
+        {"left", Qt::Key_Left, Qt::NoModifier, {}, "1|234"},
+        {"right", Qt::Key_Right, Qt::NoModifier, {}, "123|4"},
+        {"insert", Qt::Key_Insert, Qt::NoModifier, {}, "12|34"},
+    };
+    for (const Case& c : cases) {
+        Edit field(nullptr, "field");
+        field.setText("1234");
+        field.setCursorPosition(2);
+        int calls = 0;
+        field.setOnKeyPress([&](char16_t& key) {
+            ++calls;
+            key = 0;
+        });
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(&field, &press);
+        QString shown = field.text();
+        shown.insert(field.cursorPosition(), QLatin1Char('|'));
+        EXPECT_EQ(calls, 0) << c.name;
+        EXPECT_EQ(shown, QString::fromLatin1(c.expected)) << c.name;
+    }
+}
+
+TEST_F(KeyFilters, BackspaceEnterAndEscapeStayCharactersWithTheirX11Texts) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        char16_t text;
+        char16_t expected;
+    };
+    const Case cases[] = {
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, 8, 8},
+        {"ctrl+backspace", Qt::Key_Backspace, Qt::ControlModifier, 8, 8},
+        {"return", Qt::Key_Return, Qt::NoModifier, 13, 13},
+        {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, 13, 13},
+        {"escape", Qt::Key_Escape, Qt::NoModifier, 27, 27},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, u'5', u'5'},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(QChar(c.text)));
+        EXPECT_EQ(platform::typedCharacter(press), c.expected) << c.name;
+    }
 }
 
 using ExitEvents = Recorded;
@@ -286,4 +352,66 @@ TEST(AutoSize, TakesTheSizeOfQLabelsOwnHintForEveryKindOfCaption) {
         reference.adjustSize();
         EXPECT_EQ(label->size(), reference.size());
     }
+}
+
+using Labels = Recorded;
+
+TEST_F(Labels, AnAutoSizedLabelGrowsToItsBoundAndIsCutVisiblyBeyond) {
+    QWidget page;
+    page.resize(120, 40);
+    page.show(); // a hidden widget hears of its new size only when shown
+    platform::Label label(&page, "result", QStringLiteral("mm"));
+    label.move(60, 0);
+    label.setAutoSize(true);
+    label.setRightBound(&page);
+    platform::setHint(&label, QStringLiteral("Ergebnis"));
+
+    label.setCaption(QStringLiteral("1,5 mm"));
+    EXPECT_FALSE(label.elided());
+    EXPECT_EQ(label.toolTip(), "Ergebnis");
+
+    const QString whole = QStringLiteral("-1,99339880587939E21 mm");
+    label.setCaption(whole);
+    EXPECT_TRUE(label.elided());
+    EXPECT_EQ(label.geometry().right() + 1, 120) << "up to the bound's right edge";
+    EXPECT_EQ(label.text(), whole);
+    EXPECT_EQ(label.toolTip(), whole);
+    EXPECT_EQ(platform::hintMode(&label), platform::HintMode::Always);
+
+    page.resize(400, 40); // room enough once the bound grows
+    EXPECT_FALSE(label.elided());
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(whole));
+    EXPECT_EQ(label.toolTip(), "Ergebnis") << "the hint is back";
+    EXPECT_EQ(platform::hintMode(&label), platform::HintMode::FollowWindow);
+}
+
+// The tab under the pointer is drawn differently from the others, and
+// drawn as before once the pointer has left.
+TEST(PageControls, TheTabUnderThePointerHighlights) {
+    platform::PageControl pages(nullptr, "pages");
+    for (const char* caption : {"Motorzug / -sturz", "Sprit mixen", "Spritverbrauch"})
+        pages.addTab(new QWidget, QString::fromLatin1(caption));
+    pages.resize(417, 265);
+    pages.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pages));
+    QTabBar* bar = pages.tabBar();
+    const QImage before = bar->grab().toImage();
+
+    const QPointF over = bar->tabRect(1).center();
+    QHoverEvent enter(QEvent::HoverMove, over, bar->mapToGlobal(over), QPointF(-1, -1));
+    QApplication::sendEvent(bar, &enter);
+    EXPECT_EQ(pages.hotTab(), 1);
+    const QImage hot = bar->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < hot.height(); ++y)
+        for (int x = 0; x < hot.width(); ++x)
+            if (hot.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(bar->tabRect(1).contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(changed, 50) << "the hovered tab is drawn highlighted";
+
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), over);
+    QApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(bar->grab().toImage(), before);
 }

@@ -1,0 +1,40 @@
+// Termination signals and the session manager's save request.
+#include "app/session_end.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "app/main_window.h"
+#include "dialogs/options_dialog.h"
+#include "platform/guard.h"
+#include "platform/termination_signals.h"
+
+namespace trelvino::app {
+
+void closeOnSignal(Windows& windows) {
+    if (!windows.frmMain)
+        return; // already on the way out
+    if (!windows.frmMain->initialValuesApplied() && windows.frmOptionen)
+        windows.frmOptionen->setSaveHandler({});
+    windows.frmMain->mnuProgrammBeendenClick();
+}
+
+std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& windows) {
+    auto signals =
+        std::make_unique<platform::TerminationSignals>([&windows](int) { closeOnSignal(windows); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session may still be cancelled: save now and keep running; the
+    // session manager ends the program afterwards if the session ends.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, signals.get(),
+                     [&windows](QSessionManager&) {
+                         if (windows.frmMain && windows.frmMain->initialValuesApplied())
+                             platform::guarded([&windows] {
+                                 windows.frmOptionen->SpeichernOptionen(
+                                     dialogs::TfrmOptionen::SaveSender::Dialog);
+                             });
+                     });
+#endif
+    return signals;
+}
+
+} // namespace trelvino::app

@@ -1,0 +1,27 @@
+// The end of a session as the user's own exit: SIGTERM, SIGHUP and SIGINT
+// (logout, shutdown, kill, a closed terminal, Ctrl+C) close the main window
+// as Programm > Beenden does, so the windows go in their order and the
+// settings are saved; the session manager's request to save its clients'
+// data saves the settings at once.
+#pragma once
+
+#include <memory>
+
+#include "app/windows.h"
+
+namespace trelvino::platform {
+class TerminationSignals;
+}
+
+namespace trelvino::app {
+
+// Handles the signals and the session manager's request until the returned
+// object is destroyed (after the windows are gone).
+std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& windows);
+
+// What a termination signal does: closes the main window through its menu
+// handler. Before the first activation the fields hold no values yet, so
+// the exit leaves the settings file as it is.
+void closeOnSignal(Windows& windows);
+
+} // namespace trelvino::app

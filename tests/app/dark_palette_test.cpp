@@ -1,0 +1,82 @@
+// Under a dark palette every text stays readable: where a field or label
+// keeps a fixed background by its role, its text colour is fixed to match.
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <cmath>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "platform/controls.h"
+#include "platform/error_box.h"
+#include "settings/ini_file.h"
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace trelvino;
+
+namespace {
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast ratio of two colours, from 1 (none) to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+} // namespace
+
+TEST(DarkPalette, FixedBackgroundsCarryTextThatMatchesThem) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    std::filesystem::remove(settings::settingsPath());
+    platform::RecordingErrorBox box;
+    platform::ErrorBox::install(&box);
+    {
+        app::Application program(',');
+        app::TfrmMain* main = program.windows().frmMain;
+        constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
+                                                   QPalette::Disabled};
+        for (auto* field : main->findChildren<platform::Edit*>()) {
+            if (!field->isReadOnly())
+                continue;
+            for (QPalette::ColorGroup group : groups)
+                EXPECT_GE(contrast(field->palette().color(group, QPalette::Base),
+                                   field->palette().color(QPalette::Active, QPalette::Text)),
+                          4.5)
+                    << field->objectName().toStdString();
+        }
+        // The captions on the diagram's white backdrop.
+        for (const char* name : {"lblEL", "lblRB", "lblVK"}) {
+            auto* label = main->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_GE(contrast(label->palette().color(QPalette::WindowText), Qt::white), 4.5)
+                << name;
+        }
+        program.finish();
+    }
+    std::filesystem::remove(settings::settingsPath());
+    platform::ErrorBox::install(nullptr);
+    QApplication::setPalette(before);
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Screenshots of every window of the real program for a human to look at,
+# in one look (1x, 2x, dark, or a font set): the three pages (and the
+# gasoline panel), the options dialog, the about box and the help window,
+# into tests/e2e/out/screens-LOOK-*.png. Checks that each window was drawn
+# at the size the look's scale gives.
+# Usage: screens.sh PATH-TO-trelvino LOOK
+#   LOOK: 1x | 1.5x | 2x (QT_SCALE_FACTOR) | dpi144 | dpi192 (X resource
+#   Xft.dpi) | dark (the GTK theme's dark variant) | dejavu (only DejaVu
+#   Sans installed, as fontconfig sees it)
+set -uo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+binary=${1:?usage: screens.sh PATH-TO-trelvino LOOK}
+look=${2:-1x}
+title="Trelvino v1.3.6"
+
+e2e_init "screens-$look"
+e2e_start_xvfb || e2e_abort "no X server"
+scale=1
+case $look in
+1x) ;;
+1.5x | 2x) scale=${look%x}; export QT_SCALE_FACTOR=$scale ;;
+dpi144 | dpi192)
+    scale=$(awk -v d="${look#dpi}" 'BEGIN { print d / 96 }')
+    # The X resource as xrdb would set it, on the root window.
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${look#dpi}" ;;
+dark) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_STYLE_OVERRIDE=fusion ;;
+dejavu)
+    mkdir -p "$e2e_tmp/fonts"
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+        /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$e2e_tmp/fonts/"
+    cat >"$e2e_tmp/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$e2e_tmp/fonts</dir><cachedir>$e2e_tmp/fontcache</cachedir></fontconfig>
+CONF
+    export FONTCONFIG_FILE="$e2e_tmp/fonts.conf" ;;
+*) e2e_abort "unknown look $look" ;;
+esac
+
+program=$(e2e_scratch_copy "$binary")
+e2e_check "the main window appears" e2e_start_app "$program" "$title"
+[[ -n "$e2e_wid" ]] || e2e_abort "no main window"
+e2e_focus "$e2e_wid"
+sleep 0.5
+
+# A window's size is its logical size times the scale (to the pixel).
+sized() { # WID WIDTH HEIGHT-MIN HEIGHT-MAX
+    local w h
+    read -r w h < <(xwininfo -id "$1" |
+        awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
+    local want_w want_lo want_hi
+    want_w=$(awk -v a="$2" -v s="$scale" 'BEGIN { printf "%d", a * s + 0.5 }')
+    want_lo=$(awk -v a="$3" -v s="$scale" 'BEGIN { printf "%d", a * s }')
+    want_hi=$(awk -v a="$4" -v s="$scale" 'BEGIN { printf "%d", a * s + 1 }')
+    ((w == want_w && h >= want_lo && h <= want_hi)) || {
+        e2e_log "  window is ${w}x${h}, expected $want_w x $want_lo..$want_hi"; return 1; }
+}
+shot() { # WID NAME
+    e2e_screenshot "$1" "screens-$look-$2" >/dev/null
+}
+
+e2e_check "the main window is 433 (x scale) wide" sized "$e2e_wid" 433 290 320
+e2e_check "page Motorzug" shot "$e2e_wid" motorzug
+xdotool key ctrl+Tab; sleep 0.3
+e2e_check "page Sprit mixen" shot "$e2e_wid" spritmix
+# The gasoline panel: a click on "Benzin" (at 216, 67 of the window's client
+# area, times the scale), then back to methanol.
+at() { awk -v a="$1" -v s="$scale" 'BEGIN { printf "%d", a * s }'; }
+xdotool mousemove --window "$e2e_wid" "$(at 216)" "$(at 67)" click 1; sleep 0.3
+e2e_check "page Sprit mixen, gasoline" shot "$e2e_wid" spritmix-benzin
+xdotool mousemove --window "$e2e_wid" "$(at 116)" "$(at 67)" click 1; sleep 0.3
+# The pointer over the third tab: it is drawn highlighted.
+xdotool mousemove --window "$e2e_wid" "$(at 240)" "$(at 38)"; sleep 0.3
+e2e_check "tab under the pointer" shot "$e2e_wid" hover
+# Only the tab bar's row differs from the page as first shown.
+tabs_differ() {
+    local rows pixels
+    rows=$(at 60)
+    convert "$e2e_out/screens-$look-spritmix.png" -crop "x$rows+0+0" "$e2e_tmp/tabs.png"
+    convert "$e2e_out/screens-$look-hover.png" -crop "x$rows+0+0" "$e2e_tmp/tabs-hot.png"
+    pixels=$(compare -metric AE "$e2e_tmp/tabs.png" "$e2e_tmp/tabs-hot.png" null: 2>&1)
+    [[ $pixels =~ ^[0-9]+$ ]] && ((pixels > 100)) || {
+        e2e_log "  the tab row: $pixels pixels differ"; return 1; }
+}
+e2e_check "the tab under the pointer is highlighted" tabs_differ
+xdotool key ctrl+Tab; sleep 0.3
+e2e_check "page Spritverbrauch" shot "$e2e_wid" spritverbrauch
+xdotool key ctrl+Tab; sleep 0.3
+
+# The secondary windows, each found by its title and closed again.
+window_of() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
+xdotool key --delay 100 alt+p o
+wid=$(window_of Optionen)
+e2e_check "the options dialog appears" test -n "$wid"
+[[ -n "$wid" ]] && { sleep 0.3; e2e_check "options dialog" shot "$wid" optionen; xdotool key Escape; }
+sleep 0.3; e2e_focus "$e2e_wid"
+xdotool key --delay 100 alt+h i
+wid=$(window_of "Info über Trelvino")
+e2e_check "the about box appears" test -n "$wid"
+[[ -n "$wid" ]] && { sleep 0.3; e2e_check "about box" shot "$wid" info; xdotool key Escape; }
+sleep 0.3; e2e_focus "$e2e_wid"
+xdotool key F1
+wid=$(window_of "Hilfe zu Trelvino")
+e2e_check "the help window appears" test -n "$wid"
+[[ -n "$wid" ]] && { sleep 0.3; e2e_check "help window" shot "$wid" hilfe; }
+
+if [[ $look == dark ]]; then
+    # The theme's dark palette took: the window is mostly dark.
+    dark() {
+        local mean
+        mean=$(convert "$e2e_out/screens-dark-spritverbrauch.png" -colorspace Gray -format '%[fx:mean]' info:)
+        awk -v m="$mean" 'BEGIN { exit !(m < 0.45) }' || { e2e_log "  mean brightness $mean"; return 1; }
+    }
+    e2e_check "the window is drawn in the dark palette" dark
+fi
+
+e2e_finish

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The end of a session as the user's own exit: the real program, started
+# with every tool's values saved, is given the same keys and then ended by
+# Programm > Beenden, by SIGTERM, SIGHUP and SIGINT in turn. Each signal
+# must leave the same Trelvino.ini as the menu does.
+# Usage: sigterm.sh PATH-TO-trelvino
+set -uo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+binary=${1:?usage: sigterm.sh PATH-TO-trelvino}
+title="Trelvino v1.3.6"
+
+e2e_init sigterm
+e2e_start_xvfb || e2e_abort "no X server"
+program=$(e2e_scratch_copy "$binary")
+ini="$(dirname "$program")/Trelvino.ini"
+
+# The settings the program starts from: every tool's values saved.
+start_settings() {
+    printf '[Motorzug]\r\nSpeichern=1\r\n[Spritmix]\r\nSpeichern=1\r\n' >"$ini"
+    printf '[Verbrauch]\r\nSpeichern=1\r\n' >>"$ini"
+}
+
+# Waits up to 5 s for the program to end; checks its exit status.
+ended() {
+    local i status
+    for ((i = 0; i < 50; i++)); do
+        e2e_alive "$e2e_app_pid" || break
+        sleep 0.1
+    done
+    e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s later"; return 1; }
+    wait "$e2e_app_pid"
+    status=$?
+    ((status == 0)) || { e2e_log "  exit status $status"; cat "$e2e_tmp/app.err" >&2; return 1; }
+}
+
+# One run: start, type 64 into the width field, end by $1 ("menu" or a
+# signal name), keep the settings file as out/sigterm-$1.ini.
+run() {
+    local how=$1
+    start_settings
+    e2e_start_app "$program" "$title" || return 1
+    e2e_focus "$e2e_wid" || return 1
+    xdotool key --delay 30 End BackSpace BackSpace
+    xdotool type --delay 30 -- "64"
+    sleep 0.5 # the keys reach the program before the end does
+    if [[ $how == menu ]]; then
+        xdotool key --delay 100 alt+p e
+    else
+        kill -s "$how" "$e2e_app_pid"
+    fi
+    e2e_check "$how ends the program with status 0" ended
+    cp "$ini" "$e2e_out/sigterm-$how.ini"
+}
+
+run menu
+e2e_check "Programm > Beenden saved the typed width" grep -q $'^Rumpfbreite=64\r$' "$ini"
+for signal in TERM HUP INT; do
+    run "$signal"
+    e2e_check "SIG$signal leaves the same Trelvino.ini as Programm > Beenden" \
+        cmp "$e2e_out/sigterm-menu.ini" "$e2e_out/sigterm-$signal.ini"
+done
+
+e2e_finish
