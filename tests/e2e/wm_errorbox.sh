@@ -5,7 +5,8 @@
 # Each box must be owned by the main window (transient for it), stand above
 # it although the main window is topmost, and take Return; once the last is
 # closed no further box may come (returning from a box does not recompute),
-# and Programm > Beenden ends the program, saving the file.
+# and Programm > Beenden saves the file (its box names the overflow; the
+# field's key keeps its text) and ends the program.
 # Usage: wm_errorbox.sh PATH-TO-trelvino
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -77,8 +78,16 @@ ended() {
     e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s after Beenden"; return 1; }
     wait "$e2e_app_pid"
 }
+# The displacement beyond the double range keeps its key: the exit's save
+# writes every other key and reports the overflow in one box; the program
+# ends once it is closed.
+exit_box() { box=$(next_box) && e2e_wait_framed "$box"; }
 xdotool key --delay 100 alt+p e
+e2e_check "the exit's save reports the overflowing field in a box" exit_box
+e2e_screenshot root wm-errorbox-exit >/dev/null
+xdotool key Return
 e2e_check "Programm > Beenden ends the program" ended
 e2e_check "the exit saves the settings file" grep -q '^OnTop=1' "$ini"
+e2e_check "the overflowing field keeps its key's text" grep -q '^Hubraum2=2E308$' "$ini"
 
 e2e_finish
