@@ -2,8 +2,12 @@
 #include "settings/ini_file.h"
 
 #include <exception>
+#include <new>
 #include <sys/stat.h>
 #include <system_error>
+
+#include "settings/ini_replace.h"
+#include "settings/write_error.h"
 
 namespace trelvino::settings {
 
@@ -20,39 +24,48 @@ void createFolder(const std::filesystem::path& folder) {
 }
 
 // Sets the keys on the document and saves it to the file, also when
-// `writes` stops part way (see updateIniFile).
-void saveWrites(IniDocument& document, const std::filesystem::path& file,
+// `writes` stops part way (see updateIniFile), but not when memory runs out
+// on the way: then nothing is saved and the file stays as it was.
+void saveWrites(const std::function<IniDocument()>& load, const std::filesystem::path& file,
                 const std::function<void(IniDocument&)>& writes,
                 const std::filesystem::path& folderToCreate) {
-    const auto save = [&] {
-        if (!document.hasWrites())
-            return;
-        createFolder(folderToCreate);
-        document.save(file);
-    };
     try {
-        writes(document);
-    } catch (...) {
+        IniDocument document = load();
+        const auto save = [&] {
+            if (!document.hasWrites())
+                return;
+            createFolder(folderToCreate);
+            replaceFile(file, document.takeBytes());
+        };
+        try {
+            writes(document);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            save();
+            throw;
+        }
         save();
-        throw;
+    } catch (const std::bad_alloc&) {
+        throw SettingsWriteError(file);
     }
-    save();
 }
 
 } // namespace
 
 void updateIniFile(const std::filesystem::path& file,
                    const std::function<void(IniDocument&)>& writes) {
-    IniDocument document = IniDocument::loadForUpdate(file);
-    saveWrites(document, file, writes, {});
+    saveWrites([&] { return IniDocument::loadForUpdate(file); }, file, writes, {});
 }
 
 void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocument&)>& writes) {
     std::error_code error;
     const bool first = place.read != place.write && !std::filesystem::exists(place.write, error);
-    IniDocument document =
-        first ? IniDocument::load(place.read) : IniDocument::loadForUpdate(place.write);
-    saveWrites(document, place.write, writes, place.write.parent_path());
+    saveWrites(
+        [&] {
+            return first ? IniDocument::load(place.read) : IniDocument::loadForUpdate(place.write);
+        },
+        place.write, writes, place.write.parent_path());
 }
 
 } // namespace trelvino::settings

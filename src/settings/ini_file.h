@@ -15,7 +15,8 @@ namespace trelvino::settings {
 // the keys it set before are saved all the same and its exception goes on;
 // when the file cannot be written, SettingsWriteError instead (the first of
 // the keys would already have failed). Nothing is written when `writes`
-// sets no key.
+// sets no key, and nothing when memory runs out on the way (then
+// SettingsWriteError as well).
 void updateIniFile(const std::filesystem::path& file,
                    const std::function<void(IniDocument&)>& writes);
 

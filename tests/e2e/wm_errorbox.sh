@@ -5,7 +5,8 @@
 # Each box must be owned by the main window (transient for it), stand above
 # it although the main window is topmost, and take Return; once the last is
 # closed no further box may come (returning from a box does not recompute),
-# and Programm > Beenden ends the program, saving the file.
+# and Programm > Beenden saves the file (its box names the overflow; the
+# field's key keeps its text) and ends the program.
 # Usage: wm_errorbox.sh PATH-TO-trelvino
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -67,10 +68,7 @@ topmost() { [[ "$(e2e_wm_state "$e2e_wid")" == *_NET_WM_STATE_ABOVE* ]]; }
 e2e_check "the main window is topmost" topmost
 e2e_screenshot root wm-errorbox-after >/dev/null
 
-# Programm > Beenden from the menu ends the program and saves. The save
-# stops at the overflowing displacement (it is kept in single precision)
-# with a box of its own, which comes to the front and takes Return; the
-# program then ends.
+# Programm > Beenden from the menu ends the program and saves.
 ended() {
     local i
     for ((i = 0; i < 50; i++)); do
@@ -80,13 +78,17 @@ ended() {
     e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s after Beenden"; return 1; }
     wait "$e2e_app_pid"
 }
+# The displacement beyond the double range keeps its key: the exit's save
+# writes every other key and reports the overflow in one box; the program
+# ends once it is closed.
+exit_box() { box=$(next_box) && e2e_wait_framed "$box"; }
 xdotool key --delay 100 alt+p e
-if box=$(e2e_wait_window "$title" "$e2e_wid"); then
-    e2e_check "the save's box at exit has the focus" active "$box"
-    e2e_screenshot root wm-errorbox-exit >/dev/null
-    xdotool key Return
-fi
+e2e_check "the exit's save reports the overflowing field in a box" exit_box
+e2e_check "the save's box at exit has the focus" active "$box"
+e2e_screenshot root wm-errorbox-exit >/dev/null
+xdotool key Return
 e2e_check "Programm > Beenden ends the program" ended
 e2e_check "the exit saves the settings file" grep -q '^OnTop=1' "$ini"
+e2e_check "the overflowing field keeps its key's text" grep -q '^Hubraum2=2E308$' "$ini"
 
 e2e_finish
