@@ -64,6 +64,21 @@ shot() { # WID NAME
 
 e2e_check "the main window is 433 (x scale) wide" sized "$e2e_wid" 433 290 320
 e2e_check "page Motorzug" shot "$e2e_wid" motorzug
+# Long results: whole up to the page's edge, otherwise cut with "…".
+motorzug_values() { # WIDTH ANGLE LENGTH, typed from the width field on
+    local value
+    for value in "$@"; do
+        xdotool key --delay 20 End shift+Home BackSpace
+        xdotool type --delay 20 -- "$value"
+        xdotool key Tab
+    done
+    sleep 0.3
+}
+motorzug_values 1000 60 10000
+e2e_check "page Motorzug, long offsets" shot "$e2e_wid" motorzug-long
+motorzug_values 50 90 100
+e2e_check "page Motorzug, 90 degrees" shot "$e2e_wid" motorzug-90
+motorzug_values 50 3 100
 xdotool key ctrl+Tab; sleep 0.3
 e2e_check "page Sprit mixen" shot "$e2e_wid" spritmix
 # The gasoline panel: a click on "Benzin" (at 216, 67 of the window's client
