@@ -4,7 +4,10 @@
 # gasoline panel), the options dialog, the about box and the help window,
 # into tests/e2e/out/screens-LOOK-*.png. Checks that each window was drawn
 # at the size the look's scale gives.
-# Usage: screens.sh PATH-TO-trelvino LOOK
+# With the test tool print_demo given, the mix table printed to a PDF file
+# in a scaled or dark look must be the page printed without it, word for
+# word and pixel for pixel.
+# Usage: screens.sh PATH-TO-trelvino LOOK [PATH-TO-print_demo]
 #   LOOK: 1x | 1.5x | 2x (QT_SCALE_FACTOR) | dpi144 | dpi192 (X resource
 #   Xft.dpi) | dark (the GTK theme's dark variant) | dejavu (only DejaVu
 #   Sans installed, as fontconfig sees it)
@@ -14,6 +17,7 @@ source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: screens.sh PATH-TO-trelvino LOOK}
 look=${2:-1x}
+demo=${3:-}
 title="Trelvino v1.3.6"
 
 e2e_init "screens-$look"
@@ -131,5 +135,27 @@ if [[ $look == dark ]]; then
     }
     e2e_check "the window is drawn in the dark palette" dark
 fi
+
+# The printout does not depend on the screen's look.
+mix=(edtMengeGesamtMethanol=5 edtProzentMethanol=70 edtProzentOel=18 edtProzentNitro=10
+    edtProzentZusatz=2 edtMengeMethanol=3,5 edtMengeOel=0,9 edtMengeNitro=0,5
+    edtMengeZusatz=0,1 edtPreisMengeMethanol=8,75 edtPreisMengeOel=10,80
+    edtPreisMengeNitro=20,00 edtPreisMengeZusatz=2,00 edtZusatz=Zusatz
+    "lblGesamtpreis=Gesamtpreis: 41,55")
+same_printout() {
+    local base="$e2e_tmp/print-plain" here="$e2e_tmp/print-$look" differ
+    env -u QT_SCALE_FACTOR -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u QT_STYLE_OVERRIDE \
+        -u FONTCONFIG_FILE DISPLAY= QT_QPA_PLATFORM=offscreen \
+        "$demo" --pdf "$base.pdf" "${mix[@]}" >/dev/null 2>&1 || { e2e_log "  plain printout failed"; return 1; }
+    QT_QPA_PLATFORM=xcb "$demo" --pdf "$here.pdf" "${mix[@]}" >/dev/null 2>&1 || { e2e_log "  printout failed"; return 1; }
+    cmp -s <(pdftotext -bbox "$base.pdf" -) <(pdftotext -bbox "$here.pdf" -) ||
+        { e2e_log "  the words or their boxes differ"; return 1; }
+    pdftoppm -r 100 -gray -singlefile "$base.pdf" "$base"
+    pdftoppm -r 100 -gray -singlefile "$here.pdf" "$here"
+    differ=$(compare -metric AE "$base.pgm" "$here.pgm" null: 2>&1)
+    [[ $differ == 0 ]] || { e2e_log "  $differ pixels differ"; return 1; }
+}
+# (Only the screen's looks: with another face the page has other glyphs.)
+[[ -n $demo && $look != 1x && $look != dejavu ]] && e2e_check "the printout is the same as without the $look look" same_printout
 
 e2e_finish
