@@ -3,7 +3,10 @@
 // of empty lines, of short key lines or of long lines, each followed by the
 // program's own sections. Each case runs in a child process of its own, so
 // that its peak memory (ru_maxrss) is its alone; the figure given is that
-// peak less the peak of a child that reads nothing.
+// peak less the peak of a child that reads nothing. The child's CPU time
+// (user and system, read and save together, file writing included) is
+// given beside the wall-clock times, as it depends less on the machine's
+// load.
 //
 //   ini_bench FOLDER [RUNS] [MB...]   median of RUNS runs (default 3);
 //                                     sizes default to 1 20 50
@@ -62,7 +65,7 @@ void makeFile(const fs::path& file, const Kind& kind, std::size_t megabytes) {
 }
 
 struct Sample {
-    double readSeconds = 0, saveSeconds = 0, peakMegabytes = 0;
+    double readSeconds = 0, saveSeconds = 0, cpuSeconds = 0, peakMegabytes = 0;
 };
 
 double seconds(Clock::time_point from) {
@@ -114,7 +117,11 @@ Sample measureOnce(const fs::path& file, bool work) {
         std::fprintf(stderr, "case on %s failed\n", file.c_str());
         std::exit(1);
     }
-    return {times[0], times[1], static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const auto cpu = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    };
+    return {times[0], times[1], cpu(usage.ru_utime) + cpu(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double median(std::vector<double> values) {
@@ -143,26 +150,27 @@ int main(int argc, char** argv) {
     makeFile(file, kKinds[0], 0);
     const double floor = measureOnce(file, false).peakMegabytes;
 
-    std::printf(
-        "| file                       |   MB | read s | save s | peak MB above an idle child |\n");
-    std::printf(
-        "|----------------------------|-----:|-------:|-------:|----------------------------:|\n");
+    std::printf("| file                       |   MB | read s | save s |  CPU s | peak MB above an "
+                "idle child |\n");
+    std::printf("|----------------------------|-----:|-------:|-------:|-------:|------------------"
+                "----------:|\n");
     const char* only = std::getenv("INI_BENCH_KINDS");
     for (const Kind& kind : kKinds) {
         if (only && !std::strchr(only, static_cast<char>('0' + (&kind - kKinds)))) {
             continue;
         }
         for (const std::size_t size : sizes) {
-            std::vector<double> read, save, peak;
+            std::vector<double> read, save, cpu, peak;
             for (int run = 0; run < runs; ++run) {
                 makeFile(file, kind, size); // the save changes it
                 const Sample s = measureOnce(file, true);
                 read.push_back(s.readSeconds);
                 save.push_back(s.saveSeconds);
+                cpu.push_back(s.cpuSeconds);
                 peak.push_back(s.peakMegabytes - floor);
             }
-            std::printf("| %-26s | %4zu | %6.3f | %6.3f | %27.1f |\n", kind.name, size,
-                        median(read), median(save), median(peak));
+            std::printf("| %-26s | %4zu | %6.3f | %6.3f | %6.3f | %27.1f |\n", kind.name, size,
+                        median(read), median(save), median(cpu), median(peak));
             std::fflush(stdout);
         }
     }

@@ -13,12 +13,16 @@ packages=(
     locales
     # end-to-end tests: X server, keys, screenshots, accessibility tree
     xvfb xauth xdotool x11-utils imagemagick procps
+    # a window manager for the end-to-end tests of placement and stacking
+    openbox
     # the dark look of the screenshots: the GTK theme's dark variant
     qt6-gtk-platformtheme
     dbus at-spi2-core python3 python3-pyatspi
     # printing through CUPS to a PDF printer, and reading the PDF back
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     fonts-liberation
+    # the Debian package (tools/package.sh) and its checks
+    dpkg-dev file lintian desktop-file-utils appstream
     # the captions' fit is also tested with DejaVu Sans as the only face
     fonts-dejavu-core
     # start-up benchmark: the map-event timer and peak memory

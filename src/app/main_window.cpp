@@ -3,8 +3,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
+#include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/window.h"
 #include "print/default_printer.h"
@@ -90,11 +93,23 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
 
     nameForAccessibility(this);
 
+    // Error boxes belong to this window when no other is active; one that
+    // closes while this window is inactive makes its next activation a
+    // return from the box.
+    platform::ErrorBox::setFallbackOwner(this);
+    platform::ErrorBox::setClosedHandler([this](QWidget* owner) {
+        if (owner == this && !isActiveWindow())
+            returnFromErrorBox_ = true;
+    });
+
     // The client area keeps its size; the window is not resizable.
     setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    platform::ErrorBox::setClosedHandler(nullptr);
+    platform::ErrorBox::setFallbackOwner(nullptr);
+}
 
 void TfrmMain::createMenu() {
     auto guardedAction = [this](QAction* action, void (TfrmMain::*handler)()) {
@@ -125,26 +140,42 @@ void TfrmMain::createMenu() {
     guardedAction(mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick);
 }
 
-void TfrmMain::centreOnScreen() {
+QPoint TfrmMain::centredPosition() const {
     const QRect screen = platform::primaryScreen();
-    const QRect frame = frameGeometry();
-    move(std::max(0, (screen.width() - frame.width()) / 2),
-         std::max(0, (screen.height() - frame.height()) / 2));
+    const QSize frame = platform::outerFrame(this).size();
+    return {std::max(0, (screen.width() - frame.width()) / 2),
+            std::max(0, (screen.height() - frame.height()) / 2)};
+}
+
+void TfrmMain::centreOnScreen() {
+    platform::placeFrame(this, [this] { return centredPosition(); });
+}
+
+void TfrmMain::placeAt(QPoint saved) {
+    platform::placeFrame(this, [this, saved] {
+        // A place the user could not reach (saved on a larger screen, or
+        // on one that is gone) counts as none: centred, as at a first start.
+        const QRect frame(saved, platform::outerFrame(this).size());
+        const int titleBar = platform::titleBarHeight(this);
+        for (const QScreen* screen : QGuiApplication::screens())
+            if (platform::titleBarReachable(screen->availableGeometry(), frame, titleBar))
+                return saved;
+        return centredPosition();
+    });
 }
 
 bool TfrmMain::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (returnFromErrorBox_) {
-            // The box that just closed reported an error of the last pass;
+        if (platform::ErrorBox::showing()) {
+            // A window manager may hand the activation back for a moment
+            // between two boxes; the open box still holds the input.
+        } else if (std::exchange(returnFromErrorBox_, false)) {
+            // Back from a box that reported an error of the last pass;
             // recomputing now would only show it again, and again.
-            returnFromErrorBox_ = false;
         } else {
             platform::guarded([this] { FormActivate(); });
         }
-        break;
-    case QEvent::WindowDeactivate:
-        returnFromErrorBox_ = platform::ErrorBox::showing();
         break;
     case QEvent::Move: {
         // The default handling first, then the docking.

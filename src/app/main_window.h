@@ -43,8 +43,13 @@ public:
 
     // The three tools' recomputes, in the order of the activation.
     void recomputeAll();
-    // Puts the window centred on the primary screen (outer size).
+    // Puts the window centred on the primary screen (outer size; a
+    // negative place becomes 0).
     void centreOnScreen();
+    QPoint centredPosition() const;
+    // Puts the window's outer top-left corner at a saved place, exactly,
+    // unless its title bar could not be reached on any screen there.
+    void placeAt(QPoint saved);
     // The built-in defaults of a first start without a settings file.
     void applyBuiltInDefaults();
 

@@ -4,6 +4,8 @@
 #include <QTabWidget>
 #include <array>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include "app/main_window.h"
@@ -13,6 +15,7 @@
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
+#include "platform/frame.h"
 #include "platform/window.h"
 #include "settings/ini_file.h"
 #include "settings/ini_replace.h"
@@ -72,6 +75,21 @@ template <typename Fields> void giveTexts(const Fields& fields) {
         field->setTextUtf8(*text);
 }
 
+// The state the file gives, or nothing when it cannot be read (a file too
+// large for the memory can also fail while its values are taken out).
+std::optional<settings::WindowState> readState(const settings::IniDocument& file,
+                                               const Windows& windows) {
+    // The default place: centred on a screen of the primary screen's size.
+    const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
+                                               platform::outerFrame(windows.frmMain).size());
+    try {
+        return settings::readWindowState(file, windows.frmMain->numbers().separator, centred.x(),
+                                         centred.y());
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 settings::WindowState captureWindowState(const Windows& windows) {
@@ -85,8 +103,9 @@ settings::WindowState captureWindowState(const Windows& windows) {
     s.saveMotorzug = options->cbMotorzug->isChecked();
     s.saveSpritmix = options->cbSpritmix->isChecked();
     s.saveVerbrauch = options->cbSpritverbrauch->isChecked();
-    s.left = main->frameGeometry().x();
-    s.top = main->frameGeometry().y();
+    const QRect frame = platform::outerFrame(main);
+    s.left = frame.x();
+    s.top = frame.y();
     s.activeTool = main->activePageIndex();
 
     takeTexts(motorzugTexts(main->tabMotorzug, s));
@@ -106,7 +125,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     options->cbOnTop->setChecked(s.onTop);
     main->Timer1Timer();
     options->cbFensterposition->setChecked(s.savePosition);
-    main->move(s.left, s.top);
+    main->placeAt({s.left, s.top});
     options->cbAktivesTool->setChecked(s.saveActiveTool);
     main->setActivePageIndex(s.activeTool);
 
@@ -124,30 +143,31 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
 }
 
 void applyInitialValues(Windows& windows) {
-    const std::filesystem::path path = settings::settingsPath();
-    settings::removeLeftoverTemporaries(path);
+    const settings::SettingsPlace place = settings::settingsPlace();
+    const std::filesystem::path& path = place.read;
+    settings::removeLeftoverTemporaries(place.write);
     const settings::IniDocument::Loaded file = settings::IniDocument::read(path);
-    if (file.state != settings::IniDocument::FileState::Read) {
+    if (file.state == settings::IniDocument::FileState::Missing) {
+        windows.frmMain->applyBuiltInDefaults();
+        return;
+    }
+    const std::optional<settings::WindowState> state =
+        file.state == settings::IniDocument::FileState::Read ? readState(file.document, windows)
+                                                             : std::nullopt;
+    if (!state) {
         // A file that cannot be read counts as missing, and the user is told
         // once; the save at exit then leaves it untouched.
         windows.frmMain->applyBuiltInDefaults();
-        if (file.state == settings::IniDocument::FileState::Unreadable) {
-            platform::reportError(settings::SettingsReadError(path).what());
-        }
+        platform::reportError(settings::SettingsReadError(path).what());
         return;
     }
-    // The default place: centred on a screen of the primary screen's size.
-    const QPoint centred = platform::centredIn(QRect({0, 0}, platform::primaryScreen().size()),
-                                               windows.frmMain->frameGeometry().size());
-    applyWindowState(windows,
-                     settings::readWindowState(file.document, windows.frmMain->numbers().separator,
-                                               centred.x(), centred.y()));
+    applyWindowState(windows, *state);
 }
 
 void saveSettings(const Windows& windows, bool withOptions) {
     const settings::WindowState state = captureWindowState(windows);
     const char separator = windows.frmMain->numbers().separator;
-    settings::updateIniFile(settings::settingsPath(), [&](settings::IniDocument& file) {
+    settings::updateIniFile(settings::settingsPlace(), [&](settings::IniDocument& file) {
         settings::writeWindowState(file, state, withOptions, separator);
     });
 }

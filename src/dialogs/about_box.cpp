@@ -8,6 +8,7 @@
 #include "dialogs/author.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
+#include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/links.h"
 #include "platform/window.h"
@@ -123,7 +124,10 @@ void TfrmInfo::FormShow() {
                           lblWebadresse->heightForWidth(lblWebadresse->width()));
     // Outer sizes, halves rounded towards zero; partly off the screen when
     // the main window is.
-    move(platform::centredIn(mainWindow_->frameGeometry(), frameGeometry().size()));
+    platform::placeFrame(this, [this] {
+        return platform::centredIn(platform::outerFrame(mainWindow_),
+                                   platform::outerFrame(this).size());
+    });
 }
 
 void TfrmInfo::lblMailadresseClick() {

@@ -12,12 +12,15 @@
 #include "dialogs/help_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "dialogs/help_texts.h"
+#include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/window.h"
 
@@ -85,6 +88,16 @@ QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenHeight) 
     return {mainFrame.left(), top};
 }
 
+QPoint reachablePosition(QPoint docked, QSize size, const QRect& screen, int titleHeight) {
+    const QRect frame(docked, size);
+    for (const QScreen* other : QGuiApplication::screens())
+        if (other->geometry().intersects(frame))
+            return docked;
+    if (screen.intersects(frame))
+        return docked;
+    return platform::titleBarOnto(screen, frame, titleHeight);
+}
+
 TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
@@ -138,10 +151,14 @@ bool TfrmHilfe::event(QEvent* event) {
 }
 
 void TfrmHilfe::SetPosition() {
-    // Outer sizes: a window never shown has no frame yet, so its first
-    // activation docks it once more with the frame included.
-    move(dockedPosition(mainWindow_->frameGeometry(), frameGeometry().height(),
-                        platform::primaryScreen().height()));
+    // Outer sizes; docked again once the window manager has framed it.
+    platform::placeFrame(this, [this] {
+        const QRect screen = platform::primaryScreen();
+        const QRect own = platform::outerFrame(this);
+        return reachablePosition(
+            dockedPosition(platform::outerFrame(mainWindow_), own.height(), screen.height()),
+            own.size(), screen, platform::titleBarHeight(this));
+    });
 }
 
 void TfrmHilfe::followTool(int index) {

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -16,6 +17,11 @@ namespace trelvino::dialogs {
 // room below it on a screen of the given height is less than the help
 // window's height (then even at a negative top).
 QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenHeight);
+
+// The docked place, unless the window would stand wholly off every screen
+// there: then moved just far enough onto `screen` (the primary one) to show
+// its title bar.
+QPoint reachablePosition(QPoint docked, QSize size, const QRect& screen, int titleHeight);
 
 class TfrmHilfe : public QWidget {
     Q_OBJECT

@@ -2,10 +2,12 @@
 #include "dialogs/options_dialog.h"
 
 #include <QGroupBox>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "platform/controls.h"
+#include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/window.h"
 
@@ -103,16 +105,16 @@ void TfrmOptionen::showEvent(QShowEvent* event) {
 }
 
 void TfrmOptionen::FormShow() {
-    const QRect main = mainWindow_->frameGeometry();
-    const QRect own = frameGeometry();
-    if (shownBefore_) {
-        move(platform::centredIn(main, own.size()));
-        return;
-    }
     // The first showing places the dialog once more, kept on screen.
-    shownBefore_ = true;
-    move(std::max(0, main.left() + (main.width() - own.width()) / 2),
-         std::max(0, main.top() + (main.height() - own.height()) / 2));
+    const bool first = !std::exchange(shownBefore_, true);
+    platform::placeFrame(this, [this, first] {
+        const QRect main = platform::outerFrame(mainWindow_);
+        const QSize own = platform::outerFrame(this).size();
+        if (!first)
+            return platform::centredIn(main, own);
+        return QPoint(std::max(0, main.left() + (main.width() - own.width()) / 2),
+                      std::max(0, main.top() + (main.height() - own.height()) / 2));
+    });
 }
 
 void TfrmOptionen::cbTooltipsClick() {

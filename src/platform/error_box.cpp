@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "numbers/errors.h"
 
@@ -11,6 +12,8 @@ namespace trelvino::platform {
 namespace {
 ErrorBox* installed = nullptr;
 int openBoxes = 0;
+QPointer<QWidget> fallbackOwner;
+std::function<void(QWidget*)> closedHandler;
 QString& title() {
     static QString text;
     return text;
@@ -29,6 +32,22 @@ void ErrorBox::install(ErrorBox* box) { installed = box; }
 
 bool ErrorBox::showing() { return openBoxes > 0; }
 
+void ErrorBox::setFallbackOwner(QWidget* window) { fallbackOwner = window; }
+
+QWidget* ErrorBox::owner() {
+    // Never the window system's hidden group leader: a box owned by it may
+    // open below the program's windows, out of sight and holding the input.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return fallbackOwner && fallbackOwner->isVisible() ? fallbackOwner.data() : nullptr;
+}
+
+void ErrorBox::setClosedHandler(std::function<void(QWidget*)> handler) {
+    closedHandler = std::move(handler);
+}
+
 QString shownBoxText(const std::string& boxText) {
     QString text = QString::fromStdString(boxText);
     // The quoted part is what the user typed or pasted: kept apart so that
@@ -43,17 +62,21 @@ QString shownBoxText(const std::string& boxText) {
 }
 
 void MessageErrorBox::show(const std::string& boxText) {
+    // Owned by, and so stacked above, the window it belongs to.
     QMessageBox box(QMessageBox::Critical, applicationTitle(), shownBoxText(boxText),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, owner());
     // The quoted text is the user's: shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
-    ++openBoxes;
     box.exec();
-    --openBoxes;
 }
 
 void reportError(const std::string& message) {
+    QWidget* const window = ErrorBox::owner();
+    ++openBoxes;
     ErrorBox::current().show(numbers::boxText(message));
+    --openBoxes;
+    if (closedHandler)
+        closedHandler(window);
 }
 
 } // namespace trelvino::platform

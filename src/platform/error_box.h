@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 namespace trelvino::platform {
 
@@ -24,6 +27,15 @@ public:
     static void install(ErrorBox* box);
     // True while a modal box is open.
     static bool showing();
+
+    // The window that owns a box when none of the program's windows is
+    // active (the main window); a box always has an owner to stand above.
+    static void setFallbackOwner(QWidget* window);
+    // The window a box shown now belongs to: the open modal window, else
+    // the active window, else the fallback owner if it is shown.
+    static QWidget* owner();
+    // Runs after each box has closed, with the window that owned it.
+    static void setClosedHandler(std::function<void(QWidget* owner)> handler);
 };
 
 // Shows errors in a modal message box with the error icon and one OK button,
@@ -45,7 +57,8 @@ public:
     std::vector<std::string> texts;
 };
 
-// Reports an error message in the current box (full-stop rule applied).
+// Reports an error message in the current box (full-stop rule applied);
+// the box counts as showing meanwhile.
 void reportError(const std::string& message);
 
 // The application title: the main window's caption and the error box's.

@@ -1,11 +1,12 @@
-// Loads the printer module from the program's own folder, never from a
-// search path, so no other file of that name can take its place.
+// Loads the printer module from the program's own folder or the package's
+// private library folder, never from a search path, so no other file of
+// that name can take its place.
 #include "print/default_printer.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "print/module_place.h"
 #include "print/printer_error.h"
 #include "print/printer_module.h"
 
@@ -54,8 +55,7 @@ void printOnDefaultPrinter(const MixTableTexts& texts, char separator, const std
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator) {
     static PrinterModuleEntry entry = nullptr;
     if (!entry)
-        entry = loadEntry(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                          QLatin1String(printerModuleFile));
+        entry = loadEntry(printerModulePath());
     entry(texts, separator);
 }
 

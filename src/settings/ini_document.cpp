@@ -72,18 +72,24 @@ std::size_t lineLength(std::string_view text, std::size_t offset) {
     return i - offset;
 }
 
+// The line end of the line at the offset: "\r\n", "\n", "\r" or, on the
+// last line, "".
+std::string_view lineEnd(std::string_view text, std::size_t offset) {
+    const std::size_t end = offset + lineLength(text, offset);
+    const bool crlf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    return text.substr(end, end < text.size() ? (crlf ? 2 : 1) : 0);
+}
+
+// The offset of the line after the one at the offset (the text's size after
+// the last line).
+std::size_t nextLine(std::string_view text, std::size_t offset) {
+    return offset + lineLength(text, offset) + lineEnd(text, offset).size();
+}
+
 // Calls visit(offset, line) for every line of the text.
 template <typename Visit> void forEachLine(std::string_view text, Visit visit) {
-    std::size_t offset = 0;
-    while (offset < text.size()) {
-        const std::size_t length = lineLength(text, offset);
-        visit(offset, text.substr(offset, length));
-        offset += length;
-        if (offset < text.size()) {
-            offset += text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n'
-                          ? 2
-                          : 1;
-        }
+    for (std::size_t offset = 0; offset < text.size(); offset = nextLine(text, offset)) {
+        visit(offset, text.substr(offset, lineLength(text, offset)));
     }
 }
 
@@ -161,11 +167,8 @@ void IniDocument::index() {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("settings file too large");
     }
-    const std::size_t firstEnd = lineLength(text, 0);
-    if (firstEnd < text.size()) {
-        const bool crlf =
-            text[firstEnd] == '\r' && firstEnd + 1 < text.size() && text[firstEnd + 1] == '\n';
-        lineEnd_ = std::string(text.substr(firstEnd, crlf ? 2 : 1));
+    if (const std::string_view first = lineEnd(text, 0); !first.empty()) {
+        lineEnd_ = std::string(first);
     }
     // Counted first, so that the index takes no more memory than it needs.
     std::size_t headings = 0, keys = 0;
@@ -228,12 +231,7 @@ std::string_view IniDocument::lineAt(std::size_t offset) const {
 }
 
 std::size_t IniDocument::afterLine(std::size_t offset) const {
-    const std::string_view text = file_.text;
-    std::size_t end = offset + lineLength(text, offset);
-    if (end < text.size()) {
-        end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
-    }
-    return end;
+    return nextLine(file_.text, offset);
 }
 
 std::string_view IniDocument::keyLine(std::size_t key) const {
@@ -326,15 +324,9 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     replaced_[k] = std::string(line.substr(0, valueStart)) + encoded;
 }
 
-std::string IniDocument::text() const {
-    // The changes in the order of the text: added keys go after the line of
-    // their section's last key (or its heading); a replaced line stands in
-    // for the old one.
-    struct Change {
-        std::size_t at;
-        const std::vector<AddedKey>* added; // or a replaced line
-        const std::string* line;
-    };
+std::vector<IniDocument::Change> IniDocument::changes() const {
+    // Added keys go after the line of their section's last key (or its
+    // heading); a replaced line stands in for the old one.
     std::vector<Change> changes;
     for (const auto& [key, line] : replaced_) {
         changes.push_back({keys_[key].offset, nullptr, &line});
@@ -349,7 +341,10 @@ std::string IniDocument::text() const {
     std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
         return a.at < b.at || (a.at == b.at && a.added && !b.added);
     });
+    return changes;
+}
 
+std::string IniDocument::merged(const std::vector<Change>& changes) const {
     const std::string& old = file_.text;
     std::string out;
     out.reserve(old.size() + 64 * (changes.size() + addedSections_.size()));
@@ -385,7 +380,21 @@ std::string IniDocument::bytes() const {
     if (!hasWrites_) {
         return encodeFile(file_);
     }
-    return encodeFile(DecodedFile{file_.encoding, file_.preamble, text(), file_.tail});
+    return encodeFile(DecodedFile{file_.encoding, file_.preamble, merged(changes()), file_.tail});
+}
+
+std::string IniDocument::takeBytes() {
+    DecodedFile file;
+    if (hasWrites_) {
+        const std::vector<Change> list = changes();
+        std::vector<Heading>().swap(sections_); // the index is done with
+        std::vector<Entry>().swap(keys_);
+        file = DecodedFile{file_.encoding, file_.preamble, merged(list), file_.tail};
+    } else {
+        file = std::move(file_);
+    }
+    *this = IniDocument(); // the old text goes before the new is encoded
+    return encodeFile(std::move(file));
 }
 
 void IniDocument::save(const std::filesystem::path& file) const {

@@ -80,6 +80,11 @@ public:
     // The file's bytes, in the file's encoding.
     std::string bytes() const;
 
+    // The same bytes, leaving the document empty: its index and old text are
+    // freed as the new text is built and encoded, so that a save needs
+    // little more than the old and the new text.
+    std::string takeBytes();
+
     // Replaces the file with this document in one step (see replaceFile).
     void save(const std::filesystem::path& file) const;
 
@@ -106,14 +111,23 @@ private:
         std::vector<AddedKey> keys;
     };
 
+    // A set key's change to the text: added keys inserted at `at`, or the
+    // line at `at` replaced.
+    struct Change {
+        std::size_t at;
+        const std::vector<AddedKey>* added;
+        const std::string* line;
+    };
+
     void index();
+    std::vector<Change> changes() const;
+    std::string merged(const std::vector<Change>& changes) const;
     std::size_t findSection(std::string_view name, std::uint32_t hash) const;
     std::size_t findKey(std::size_t section, std::string_view name, std::uint32_t hash) const;
     std::size_t keysEnd(std::size_t section) const;
     std::string_view lineAt(std::size_t offset) const;
     std::string_view keyLine(std::size_t key) const;
     std::size_t afterLine(std::size_t offset) const;
-    std::string text() const;
 
     DecodedFile file_;
     std::vector<Heading> sections_;

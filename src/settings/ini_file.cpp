@@ -1,36 +1,71 @@
-// The settings file's place and the read-set-replace cycle of a save.
+// The read-set-replace cycle of a save.
 #include "settings/ini_file.h"
 
-#include <cerrno>
 #include <exception>
+#include <new>
+#include <sys/stat.h>
 #include <system_error>
+
+#include "settings/ini_replace.h"
+#include "settings/write_error.h"
 
 namespace trelvino::settings {
 
-std::filesystem::path settingsPath() {
+namespace {
+
+// Creates the folder and the missing ones above it, each private to the
+// user as a configuration folder should be. A failure shows in the save.
+void createFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        // No /proc: the name the program was started by, made absolute.
-        executable = std::filesystem::weakly_canonical(program_invocation_name, error);
-    }
-    return executable.parent_path() / "Trelvino.ini";
+    if (folder.empty() || std::filesystem::exists(folder, error))
+        return;
+    createFolder(folder.parent_path());
+    ::mkdir(folder.c_str(), 0700);
 }
+
+// Sets the keys on the document and saves it to the file, also when
+// `writes` stops part way (see updateIniFile), but not when memory runs out
+// on the way: then nothing is saved and the file stays as it was.
+void saveWrites(const std::function<IniDocument()>& load, const std::filesystem::path& file,
+                const std::function<void(IniDocument&)>& writes,
+                const std::filesystem::path& folderToCreate) {
+    try {
+        IniDocument document = load();
+        const auto save = [&] {
+            if (!document.hasWrites())
+                return;
+            createFolder(folderToCreate);
+            replaceFile(file, document.takeBytes());
+        };
+        try {
+            writes(document);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            save();
+            throw;
+        }
+        save();
+    } catch (const std::bad_alloc&) {
+        throw SettingsWriteError(file);
+    }
+}
+
+} // namespace
 
 void updateIniFile(const std::filesystem::path& file,
                    const std::function<void(IniDocument&)>& writes) {
-    IniDocument document = IniDocument::loadForUpdate(file);
-    try {
-        writes(document);
-    } catch (...) {
-        if (document.hasWrites()) {
-            document.save(file);
-        }
-        throw;
-    }
-    if (document.hasWrites()) {
-        document.save(file);
-    }
+    saveWrites([&] { return IniDocument::loadForUpdate(file); }, file, writes, {});
+}
+
+void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocument&)>& writes) {
+    std::error_code error;
+    const bool first = place.read != place.write && !std::filesystem::exists(place.write, error);
+    saveWrites(
+        [&] {
+            return first ? IniDocument::load(place.read) : IniDocument::loadForUpdate(place.write);
+        },
+        place.write, writes, place.write.parent_path());
 }
 
 } // namespace trelvino::settings

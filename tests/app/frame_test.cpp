@@ -6,11 +6,16 @@
 #include <QTimer>
 
 #include "app/motorzug_page.h"
+#include "app/engine_panel.h"
 #include "app/spritmix_page.h"
+#include "app/spritverbrauch_page.h"
 #include "app_fixture.h"
 #include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
+#include "platform/error_box.h"
+#include "platform/frame.h"
+#include "platform/guard.h"
 #include "platform/window.h"
 
 using namespace trelvino;
@@ -139,4 +144,109 @@ TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
     }
     EXPECT_EQ(order, std::vector<std::string>{"saved with all windows"});
     platform::ErrorBox::install(nullptr);
+}
+
+// A saved place the user can reach is kept to the pixel; one off every
+// screen (saved on a bigger screen) opens centred as at a first start.
+TEST(SavedPlace, KeptWhereItsTitleBarCanBeReachedElseCentred) {
+    platform::RecordingErrorBox box;
+    platform::ErrorBox::install(&box);
+    const QRect screen = platform::primaryScreen();
+    struct Case {
+        const char* name;
+        QPoint saved;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"on the screen", {30, 40}, true},
+        {"partly off at the right and the bottom", {screen.width() - 100, screen.height() - 40},
+         true},
+        {"saved on a bigger screen", {screen.width() + 200, screen.height() + 200}, false},
+        {"title bar above the screen", {30, -25}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(settings::settingsPath(), std::ios::binary)
+            << "[Fenster]\nSpeichern=1\nX-Position=" << c.saved.x()
+            << "\nY-Position=" << c.saved.y() << "\n";
+        app::Application program(',');
+        program.start();
+        auto* main = program.windows().frmMain;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QApplication::processEvents();
+        EXPECT_EQ(platform::outerFrame(main).topLeft(),
+                  c.kept ? c.saved : main->centredPosition());
+        program.finish();
+    }
+    std::filesystem::remove(settings::settingsPath());
+    EXPECT_TRUE(box.texts.empty());
+    platform::ErrorBox::install(nullptr);
+}
+
+TEST_F(Frame, AnErrorBoxBelongsToTheModalOrActiveWindowElseToTheMainWindow) {
+    EXPECT_EQ(platform::ErrorBox::owner(), main);
+    auto* options = program.windows().frmOptionen;
+    options->open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(options));
+    EXPECT_EQ(platform::ErrorBox::owner(), options);
+    options->close();
+    // Between two boxes no window is active: the box still has an owner to
+    // stand above, never the window system's hidden group leader.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(platform::ErrorBox::owner(), main);
+}
+
+// A box that may see the window manager hand the activation to the main
+// window for a moment while it is open, as openbox does between two boxes.
+class WindowManagerBox : public platform::ErrorBox {
+public:
+    WindowManagerBox(QWidget* main, bool handsBack) : main_(main), handsBack_(handsBack) {}
+    void show(const std::string& text) override {
+        texts.push_back(text);
+        QApplication::setActiveWindow(nullptr); // the box takes the activation
+        if (handsBack_) {
+            QApplication::setActiveWindow(main_);
+            QApplication::setActiveWindow(nullptr);
+        }
+    }
+    std::vector<std::string> texts;
+
+private:
+    QWidget* main_;
+    bool handsBack_;
+};
+
+TEST_F(Frame, ReturningFromAnErrorBoxDoesNotRecompute) {
+    auto* engine = main->tabSpritverbrauch->gbMotor2->edtHubraum;
+    engine->blockSignals(true);
+    engine->setText("2E308"); // every recompute of engine 2 overflows
+    engine->blockSignals(false);
+    auto activate = [this] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(main);
+    };
+    struct Case {
+        const char* name;
+        bool handsBack;
+        bool activeBefore; // a second box comes while no window is active
+    };
+    const Case cases[] = {{"box over the active window", false, true},
+                          {"box after another box", false, false},
+                          {"activation handed back meanwhile", true, true},
+                          {"after another box, handed back meanwhile", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowManagerBox wmBox(main, c.handsBack);
+        platform::ErrorBox::install(&wmBox);
+        if (!c.activeBefore)
+            QApplication::setActiveWindow(nullptr);
+        platform::guarded([this] { main->recomputeAll(); });
+        ASSERT_EQ(wmBox.texts.size(), 1u);
+        QApplication::setActiveWindow(main); // back from the box
+        EXPECT_EQ(wmBox.texts.size(), 1u) << "no box again";
+        activate(); // the user comes back from another window
+        EXPECT_EQ(wmBox.texts.size(), 2u) << "a later activation recomputes";
+        QApplication::setActiveWindow(main); // back from that box
+    }
+    platform::ErrorBox::install(&box);
 }

@@ -214,7 +214,7 @@ TEST(DockingRule, BelowWhenThereIsRoomOtherwiseAbove) {
 }
 
 TEST_F(HelpWindow, DocksToTheMovedMainWindowShownOrHidden) {
-    enum Place { Below, Above };
+    enum Place { Below, Above, AtScreenTop };
     openHelp();
     const int screenHeight = platform::primaryScreen().height();
     const int mainHeight = main->frameGeometry().height();
@@ -234,15 +234,28 @@ TEST_F(HelpWindow, DocksToTheMovedMainWindowShownOrHidden) {
         {"near the bottom of the screen", {300, screenHeight - 100}, true, Above},
         {"dragged while hidden", {60, 50}, false, Below},
         {"dragged while hidden near the bottom", {70, screenHeight - 150}, false, Above},
+        // Docked below, the help window would stand wholly above the screen:
+        // it comes just far enough down to show its title bar.
+        {"main window far above the screen", {40, -mainHeight - helpHeight - 10}, true,
+         AtScreenTop},
+        {"help window reaching into the screen", {40, -mainHeight - helpHeight + 10}, true,
+         Below},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         help->setVisible(c.helpShown);
         main->move(c.main);
         QApplication::processEvents();
-        ASSERT_EQ(main->frameGeometry().topLeft(), c.main);
-        const int top = c.place == Below ? c.main.y() + mainHeight : c.main.y() - helpHeight;
-        EXPECT_EQ(help->frameGeometry().topLeft(), QPoint(c.main.x(), top));
+        // Far above the screen the offscreen platform shifts the window by
+        // its frame; the help window docks to it as it stands.
+        const QPoint at = main->frameGeometry().topLeft();
+        if (c.main.y() >= 0) {
+            ASSERT_EQ(at, c.main);
+        }
+        const int top = c.place == AtScreenTop ? 0
+                        : c.place == Below ? at.y() + mainHeight
+                                           : at.y() - helpHeight;
+        EXPECT_EQ(help->frameGeometry().topLeft(), QPoint(at.x(), top));
         EXPECT_EQ(help->isVisible(), c.helpShown);
     }
 }

@@ -9,6 +9,7 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_out="$e2e_dir/out"
 e2e_tmp=""
 e2e_pids=()
+e2e_wm_pid=""
 e2e_passed=0
 e2e_failed=0
 
@@ -119,6 +120,147 @@ e2e_start_xvfb() {
     xdpyinfo >/dev/null 2>&1 || { e2e_log "display $DISPLAY does not answer"; return 1; }
 }
 
+# Starts the window manager openbox on the display (recorded by its PID like
+# the X server, stopped before it) and waits until it manages the screen.
+# Its own configuration: nothing of the caller's desktop.
+e2e_start_openbox() {
+    local i
+    e2e_spawn openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
+        >>"$e2e_tmp/openbox.log" 2>&1
+    e2e_wm_pid=${e2e_pids[-1]}
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    e2e_log "openbox did not start:"; cat "$e2e_tmp/openbox.log" >&2
+    return 1
+}
+
+# Stops the window manager started by e2e_start_openbox (by its PID); the
+# program's windows stay where they are, unframed.
+e2e_stop_openbox() {
+    [[ -n "${e2e_wm_pid:-}" ]] || return 0
+    e2e_stop "$e2e_wm_pid"
+    local kept=() pid
+    for pid in "${e2e_pids[@]}"; do [[ "$pid" == "$e2e_wm_pid" ]] || kept+=("$pid"); done
+    e2e_pids=("${kept[@]}")
+    e2e_wm_pid=""
+}
+
+# Starts the window manager that TRELVINO_E2E_WM names (openbox), or none
+# for a bare X server (empty or "none").
+e2e_start_wm() {
+    case "${TRELVINO_E2E_WM:-none}" in
+    none | "") return 0 ;;
+    openbox) e2e_start_openbox ;;
+    *) e2e_log "unknown window manager \"$TRELVINO_E2E_WM\""; return 1 ;;
+    esac
+}
+
+# The frame a window manager put around a window: "left right top bottom"
+# from _NET_FRAME_EXTENTS, "0 0 0 0" while there is none (bare X server, or
+# not framed yet).
+e2e_frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+
+# Waits (up to 3 s) until the window manager has framed a window; at once
+# when no window manager runs.
+e2e_wait_framed() {
+    local i
+    [[ -n "${e2e_wm_pid:-}" ]] || return 0
+    for ((i = 0; i < 60; i++)); do
+        [[ "$(e2e_frame_extents "$1")" != "0 0 0 0" ]] && return 0
+        sleep 0.05
+    done
+    e2e_log "  window $1 got no frame"
+    return 1
+}
+
+# The outer rectangle of a window, "x y width height": the client's place
+# on the screen minus the frame's left and top, its size plus all four
+# sides of the frame.
+e2e_outer() {
+    local x y w h l r t b
+    read -r x y w h < <(xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
+    read -r l r t b < <(e2e_frame_extents "$1")
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Polls (up to 2 s) until a window's outer rectangle is the expected one;
+# prints the last one seen. The window manager places in steps.
+e2e_outer_is() {
+    local wid=$1 expected=$2 got i
+    for ((i = 0; i < 40; i++)); do
+        got=$(e2e_outer "$wid")
+        [[ "$got" == "$expected" ]] && break
+        sleep 0.05
+    done
+    echo "$got"
+}
+
+# The shown windows of the program with a title, oldest first.
+e2e_windows_named() {
+    xdotool search --all --pid "$e2e_app_pid" --onlyvisible --name "^$1\$" 2>/dev/null
+}
+
+# Waits (up to 5 s) for a shown window of the program with the title other
+# than the ones given; prints its id.
+e2e_wait_window() {
+    local title=$1 wid i; shift
+    for ((i = 0; i < 100; i++)); do
+        for wid in $(e2e_windows_named "$title"); do
+            [[ " $* " == *" $wid "* ]] || { echo "$wid"; return 0; }
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# The window a window is transient for (WM_TRANSIENT_FOR), as a decimal id;
+# empty when none.
+e2e_transient_for() {
+    local id
+    id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # *//p')
+    [[ -n "$id" ]] && echo $((id))
+}
+
+# The window manager's stacking order of its clients, bottom to top, as
+# decimal ids.
+e2e_stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# *//p' | tr -d ,); do
+        echo $((id))
+    done
+}
+
+# Whether window A stands above window B in the window manager's stacking.
+e2e_stacked_above() {
+    local id position=0 above=-1 below=-1
+    for id in $(e2e_stacking); do
+        [[ $id == "$1" ]] && above=$position
+        [[ $id == "$2" ]] && below=$position
+        position=$((position + 1))
+    done
+    ((above >= 0 && below >= 0 && above > below))
+}
+
+# The window's _NET_WM_STATE atoms, one line.
+e2e_wm_state() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'
+}
+
+# The active window as the window manager reports it, decimal.
+e2e_active_window() {
+    local id
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# *//p')
+    [[ -n "$id" ]] && echo $((id))
+}
+
 # Starts a session bus and the accessibility bus launcher, and makes Qt
 # export its accessibility tree to it.
 e2e_start_buses() {
@@ -173,9 +315,14 @@ e2e_start_app() {
     fi
 }
 
-# Gives the window the keyboard focus (there is no window manager to do it).
+# Gives the window the keyboard focus: through the window manager when one
+# runs, else directly (with no window manager nobody else would).
 e2e_focus() {
-    timeout 5 xdotool windowfocus --sync "$1"
+    if [[ -n "${e2e_wm_pid:-}" ]]; then
+        timeout 5 xdotool windowactivate --sync "$1"
+    else
+        timeout 5 xdotool windowfocus --sync "$1"
+    fi
 }
 
 # Saves a picture of a window under tests/e2e/out/ and prints its path.
@@ -409,6 +556,7 @@ e2e_controls_present() {
 # the accessibility tree from then on; aborts when any of it fails.
 e2e_launch_program() { # BINARY TITLE
     e2e_start_xvfb || e2e_abort "no X server"
+    e2e_start_wm || e2e_abort "no window manager"
     e2e_start_buses || e2e_abort "no accessibility bus"
     e2e_tree_file="$e2e_tmp/tree.txt"
     program=$(e2e_scratch_copy "$1")

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -82,6 +83,20 @@ TEST(UpdateIniFile, AFailingKeyKeepsTheKeysBeforeItAndNoneAfter) {
     }
     EXPECT_EQ(test::readBytes(file),
               "; mine\r\n[Motorzug]\r\nEinbaulaenge=80\r\nSpeichern=1\r\nRumpfbreite=50\r\n");
+}
+
+TEST(UpdateIniFile, RunningOutOfMemorySavesNothingAndGivesTheWriteError) {
+    test::ScratchFolder folder;
+    const auto file = folder / "Trelvino.ini";
+    test::writeBytes(file, "[Motorzug]\r\nRumpfbreite=80\r\n");
+    EXPECT_EQ(writeErrorMessage([&] {
+                  updateIniFile(file, [](IniDocument& d) {
+                      writeFlag(d, "Motorzug", "Speichern", true);
+                      throw std::bad_alloc();
+                  });
+              }),
+              expectedMessage(file));
+    EXPECT_EQ(test::readBytes(file), "[Motorzug]\r\nRumpfbreite=80\r\n");
 }
 
 TEST(UpdateIniFile, AnUnwritableFileOutranksAFailingKey) {

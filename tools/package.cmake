@@ -1,0 +1,31 @@
+# The Debian package, made by CPack from the install component `package`
+# (see tools/package.sh, which builds it in Release into dist/).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trelvino)
+set(CPACK_PACKAGE_VENDOR "Trelvino-Team")
+set(CPACK_PACKAGE_CONTACT "Trelvino-Team <trelvino@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculators for builders of model aircraft")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+# Only the system layout goes into the package, as one package.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL package)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+
+set(CPACK_DEBIAN_PACKAGE_NAME trelvino)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trelvino.example")
+# The dependencies come from the shared libraries the files link.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The synopsis is the summary above; this is the extended description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Trelvino is a small German-language desktop utility for builders of model
+aircraft with glow or gasoline engines. Its main window holds three live
+calculators: the offsets of the firewall and the engine axis for a wanted
+thrust angle, the quantities and prices of a methanol or gasoline fuel mix
+(printable as a shopping table), and the fuel consumption of two engines.")
+
+include(CPack)
