@@ -101,8 +101,9 @@ tabs_differ() {
     convert "$e2e_out/screens-$look-spritmix.png" -crop "x$rows+0+0" "$e2e_tmp/tabs.png"
     convert "$e2e_out/screens-$look-hover.png" -crop "x$rows+0+0" "$e2e_tmp/tabs-hot.png"
     pixels=$(compare -metric AE "$e2e_tmp/tabs.png" "$e2e_tmp/tabs-hot.png" null: 2>&1)
-    [[ $pixels =~ ^[0-9]+$ ]] && ((pixels > 100)) || {
-        e2e_log "  the tab row: $pixels pixels differ"; return 1; }
+    if [[ ! $pixels =~ ^[0-9]+$ ]] || ((pixels <= 100)); then
+        e2e_log "  the tab row: $pixels pixels differ"; return 1
+    fi
 }
 e2e_check "the tab under the pointer is highlighted" tabs_differ
 xdotool key ctrl+Tab; sleep 0.3
@@ -137,6 +138,7 @@ if [[ $look == dark ]]; then
 fi
 
 # The printout does not depend on the screen's look.
+# shellcheck disable=SC2054 # the commas are the decimal separator
 mix=(edtMengeGesamtMethanol=5 edtProzentMethanol=70 edtProzentOel=18 edtProzentNitro=10
     edtProzentZusatz=2 edtMengeMethanol=3,5 edtMengeOel=0,9 edtMengeNitro=0,5
     edtMengeZusatz=0,1 edtPreisMengeMethanol=8,75 edtPreisMengeOel=10,80
