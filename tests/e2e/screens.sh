@@ -21,6 +21,9 @@ demo=${3:-}
 title="Trelvino v1.3.6"
 
 e2e_init "screens-$look"
+# A screen big enough for the main window and the help window docked below
+# it at 2x, so that both are whole on the pictures.
+e2e_screen_size=2560x2048x24
 e2e_start_xvfb || e2e_abort "no X server"
 scale=1
 case $look in
