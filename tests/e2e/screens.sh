@@ -153,7 +153,11 @@ same_printout() {
         -u FONTCONFIG_FILE DISPLAY= QT_QPA_PLATFORM=offscreen \
         "$demo" --pdf "$base.pdf" "${mix[@]}" >/dev/null 2>&1 || { e2e_log "  plain printout failed"; return 1; }
     QT_QPA_PLATFORM=xcb "$demo" --pdf "$here.pdf" "${mix[@]}" >/dev/null 2>&1 || { e2e_log "  printout failed"; return 1; }
-    cmp -s <(pdftotext -bbox "$base.pdf" -) <(pdftotext -bbox "$here.pdf" -) ||
+    (($(pdftotext -bbox "$base.pdf" - | grep -c '<word') > 20)) ||
+        { e2e_log "  the plain page holds too few words"; return 1; }
+    # The words and their boxes (the header holds the creation time).
+    cmp -s <(pdftotext -bbox "$base.pdf" - | grep '<word') \
+        <(pdftotext -bbox "$here.pdf" - | grep '<word') ||
         { e2e_log "  the words or their boxes differ"; return 1; }
     pdftoppm -r 100 -gray -singlefile "$base.pdf" "$base"
     pdftoppm -r 100 -gray -singlefile "$here.pdf" "$here"
