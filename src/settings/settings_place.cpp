@@ -40,9 +40,10 @@ SettingsPlace choosePlace(const std::filesystem::path& programFile,
                           const std::filesystem::path& userFile, const PlaceFacts& facts) {
     // A save replaces the file through a new file in the same folder, so a
     // file the user may write in a folder the user may not is no better
-    // than a read-only one.
-    const bool portable = !facts.programFolderInstalled && facts.programFolderWritable &&
-                          (!facts.programFileExists || facts.programFileWritable);
+    // than a read-only one. A read-only file in a folder the user may write
+    // stays the portable file: the user protected it, and the save refuses
+    // to replace it rather than quietly writing somewhere else.
+    const bool portable = !facts.programFolderInstalled && facts.programFolderWritable;
     if (portable)
         return {programFile, programFile};
     const bool standIn = facts.programFileExists && !facts.userFileExists;

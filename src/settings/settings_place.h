@@ -25,10 +25,10 @@ struct PlaceFacts {
 };
 
 // The choice itself:
-// - a folder beside the program that the user may write, holding no
-//   Trelvino.ini or one the user may write: that file, for reading and
-//   writing (the portable folder); but never in the folder the package
-//   installs the program into (/usr/bin), which root may write too;
+// - a folder beside the program that the user may write: its Trelvino.ini,
+//   for reading and writing (the portable folder; a read-only file there is
+//   refused by the save, never replaced); but never in the folder the
+//   package installs the program into (/usr/bin), which root may write too;
 // - otherwise the user's file is written; it is read once it exists, and
 //   until then a Trelvino.ini beside the program is read.
 SettingsPlace choosePlace(const std::filesystem::path& programFile,

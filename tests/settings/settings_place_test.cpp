@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"portable_wins_over_a_user_file", {false, false, true, true}, "program", "program"},
         PlaceCase{"read_only_folder_uses_the_user_folder", {false, false, false, false}, "user", "user"},
         PlaceCase{"read_only_file_is_read_until_the_user_file_exists", {true, false, false, false}, "program", "user"},
-        PlaceCase{"read_only_file_in_a_writable_folder_is_read_only", {true, false, true, false}, "program", "user"},
+        PlaceCase{"read_only_file_in_a_writable_folder_stays_portable", {true, false, true, false}, "program", "program"},
         PlaceCase{"user_file_replaces_the_read_only_file", {true, false, false, true}, "user", "user"},
         // The save makes a new file beside the old one: the folder decides.
         PlaceCase{"writable_file_in_a_read_only_folder_is_read_only", {true, true, false, false}, "program", "user"},
