@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,6 +16,8 @@ namespace trelvino::app {
 
 namespace {
 
+// The face the pixel layout was drawn for (Arial's widths).
+constexpr char layoutFace[] = "Liberation Sans";
 // The least gap between a caption and the control after it.
 constexpr int captionGap = 3;
 // A face is never narrowed below this; past it the captions would not
@@ -55,11 +58,10 @@ int buttonOverflow(const QAbstractButton* button, QStyle::PixelMetric indicator,
 int overflowOf(QWidget* widget) {
     if (auto* label = qobject_cast<platform::Label*>(widget)) {
         if (label->hasRightBound() || label->wordWrap() || label->text().isEmpty())
-            return 0; // results are cut visibly; wrapped texts flow
-        const int width = textWidth(label, label->text());
-        if (label->autoSize())
-            return label->x() + width - roomRight(label);
-        return width - label->contentsRect().width();
+            return 0;          // results are cut visibly; wrapped texts flow
+        if (label->autoSize()) // already as wide as its caption
+            return label->x() + label->width() - roomRight(label);
+        return textWidth(label, label->text()) - label->contentsRect().width();
     }
     if (auto* radio = qobject_cast<QRadioButton*>(widget))
         return buttonOverflow(radio, QStyle::PM_ExclusiveIndicatorWidth,
@@ -108,8 +110,12 @@ void applyStretch(const std::vector<QWidget*>& windows, int stretch) {
 } // namespace
 
 int fitFontToLayout(const std::vector<QWidget*>& windows) {
-    const int start = QApplication::font().stretch() > 0 ? QApplication::font().stretch() : 100;
-    int stretch = start;
+    int stretch = QApplication::font().stretch() > 0 ? QApplication::font().stretch() : 100;
+    // The face the layout's narrowing was chosen for fits as it is (the
+    // window tests measure it); measuring costs about a tenth of the
+    // start-up, so only another face is measured.
+    if (QFontInfo(QApplication::font()).family() == QLatin1String(layoutFace))
+        return stretch;
     // A narrowing scales the advances nearly alike: the tightest caption
     // gives the first step; a face that narrows by coarser steps, or a
     // pixel lost to rounding, costs a few steps more.

@@ -12,10 +12,17 @@
 namespace trelvino::app {
 
 void closeOnSignal(Windows& windows) {
-    if (!windows.frmMain)
+    if (!windows.frmMain || !windows.frmOptionen)
         return; // already on the way out
-    if (!windows.frmMain->initialValuesApplied() && windows.frmOptionen)
-        windows.frmOptionen->setSaveHandler({});
+    // Decided when the message loop has ended: an activation that a signal
+    // met inside one of its error boxes still finishes applying the values.
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, windows.frmOptionen,
+        [&windows] {
+            if (!windows.frmMain->initialValuesApplied())
+                windows.frmOptionen->setSaveHandler({});
+        },
+        Qt::SingleShotConnection);
     windows.frmMain->mnuProgrammBeendenClick();
 }
 

@@ -20,8 +20,9 @@ namespace trelvino::app {
 std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& windows);
 
 // What a termination signal does: closes the main window through its menu
-// handler. Before the first activation the fields hold no values yet, so
-// the exit leaves the settings file as it is.
+// handler. If the message loop ends before the first activation has
+// applied the values, the fields hold none yet, so the exit leaves the
+// settings file as it is.
 void closeOnSignal(Windows& windows);
 
 } // namespace trelvino::app

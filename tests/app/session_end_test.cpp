@@ -3,7 +3,9 @@
 // saving the settings on the way out; before the first activation the
 // settings file is left alone.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,22 @@ template <typename Condition> bool processUntil(Condition condition) {
     return condition();
 }
 
+// An error box that, like a user's box open at that moment, has the
+// process receive SIGTERM while it is shown (once), then runs a modal loop
+// of its own as the message box does.
+class SignalInBox : public platform::ErrorBox {
+public:
+    void show(const std::string& text) override {
+        texts.push_back(text);
+        if (texts.size() == 1)
+            std::raise(SIGTERM);
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    std::vector<std::string> texts;
+};
+
 class SessionEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,6 +65,7 @@ protected:
         platform::ErrorBox::install(nullptr);
     }
     platform::RecordingErrorBox box;
+    SignalInBox signalInBox;
 };
 
 } // namespace
@@ -87,8 +106,29 @@ TEST_F(SessionEnd, ASignalBeforeTheFirstActivationLeavesTheSettingsFileAlone) {
     std::ofstream(settings::settingsPath(), std::ios::binary) << before;
     app::Application program(',');
     const auto handling = app::endSessionLikeTheUser(program.windows());
-    std::raise(SIGTERM);
-    QApplication::processEvents();
+    // The signal arrives while the message loop runs, before the window
+    // has ever been shown.
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); }); // a safety net
+    EXPECT_EQ(QApplication::exec(), 0);
     program.finish();
     EXPECT_EQ(readFile(settings::settingsPath()), before);
+}
+
+// An overflow box at the first activation is open when the signal comes:
+// the activation still finishes, and the exit saves what it applied.
+TEST_F(SessionEnd, ASignalDuringAnErrorBoxOfTheActivationStillSaves) {
+    std::ofstream(settings::settingsPath(), std::ios::binary)
+        << "[Verbrauch]\r\nSpeichern=1\r\nHubraum2=2E308\r\nDrehzahl1=1234\r\n";
+    platform::ErrorBox::install(&signalInBox);
+    app::Application program(',');
+    const auto handling = app::endSessionLikeTheUser(program.windows());
+    program.start();
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); }); // a safety net
+    EXPECT_EQ(QApplication::exec(), 0);
+    program.finish();
+    EXPECT_FALSE(signalInBox.texts.empty());
+    const std::string saved = readFile(settings::settingsPath());
+    EXPECT_NE(saved.find("Drehzahl1=1234\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Kraftstoff1=Methanol\r\n"), std::string::npos) << "written anew";
 }

@@ -94,6 +94,11 @@ e2e_dump && e2e_controls_present "$e2e_tree_file" "${motorzug_controls[@]}"
 type_all "Rumpfbreite=120" "Seitenzug=4" "Einbaulänge=90"
 result "Versatz des Kopfspants (VK)" "8,4 mm"
 result "Versatz der Motorachse (VM)" "6,3 mm"
+# A result too long for the page is drawn cut with "…"; its accessible name
+# stays whole.
+type_all "Rumpfbreite=1000" "Seitenzug=60" "Einbaulänge=10000"
+result "Versatz des Kopfspants (VK)" "1732,1 mm"
+result "Versatz der Motorachse (VM)" "17320,5 mm"
 
 # --- Sprit mixen, methanol panel
 xdotool key ctrl+Tab

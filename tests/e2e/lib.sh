@@ -101,11 +101,12 @@ e2e_init() {
 # Starts Xvfb on a display it picks itself and exports DISPLAY. It must not
 # reset when its last client leaves: during a reset it refuses connections,
 # and between two short-lived clients (xdotool, the benchmark's starts)
-# there is often nobody connected.
+# there is often nobody connected. The screen is 1280 x 1024 unless the
+# script sets e2e_screen_size (WIDTHxHEIGHTxDEPTH) before.
 e2e_start_xvfb() {
     local numfile="$e2e_tmp/display" i
     : >"$numfile"
-    e2e_spawn Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    e2e_spawn Xvfb -displayfd 3 -screen 0 "${e2e_screen_size:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$numfile" 2>"$e2e_tmp/xvfb.log"
     for ((i = 0; i < 200; i++)); do
         [[ -s "$numfile" ]] && break

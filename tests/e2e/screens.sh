@@ -4,7 +4,10 @@
 # gasoline panel), the options dialog, the about box and the help window,
 # into tests/e2e/out/screens-LOOK-*.png. Checks that each window was drawn
 # at the size the look's scale gives.
-# Usage: screens.sh PATH-TO-trelvino LOOK
+# With the test tool print_demo given, the mix table printed to a PDF file
+# in a scaled or dark look must be the page printed without it, word for
+# word and pixel for pixel.
+# Usage: screens.sh PATH-TO-trelvino LOOK [PATH-TO-print_demo]
 #   LOOK: 1x | 1.5x | 2x (QT_SCALE_FACTOR) | dpi144 | dpi192 (X resource
 #   Xft.dpi) | dark (the GTK theme's dark variant) | dejavu (only DejaVu
 #   Sans installed, as fontconfig sees it)
@@ -14,9 +17,13 @@ source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: screens.sh PATH-TO-trelvino LOOK}
 look=${2:-1x}
+demo=${3:-}
 title="Trelvino v1.3.6"
 
 e2e_init "screens-$look"
+# A screen big enough for the main window and the help window docked below
+# it at 2x, so that both are whole on the pictures.
+e2e_screen_size=2560x2048x24
 e2e_start_xvfb || e2e_abort "no X server"
 scale=1
 case $look in
@@ -64,6 +71,21 @@ shot() { # WID NAME
 
 e2e_check "the main window is 433 (x scale) wide" sized "$e2e_wid" 433 290 320
 e2e_check "page Motorzug" shot "$e2e_wid" motorzug
+# Long results: whole up to the page's edge, otherwise cut with "…".
+motorzug_values() { # WIDTH ANGLE LENGTH, typed from the width field on
+    local value
+    for value in "$@"; do
+        xdotool key --delay 20 End shift+Home BackSpace
+        xdotool type --delay 20 -- "$value"
+        xdotool key Tab
+    done
+    sleep 0.3
+}
+motorzug_values 1000 60 10000
+e2e_check "page Motorzug, long offsets" shot "$e2e_wid" motorzug-long
+motorzug_values 50 90 100
+e2e_check "page Motorzug, 90 degrees" shot "$e2e_wid" motorzug-90
+motorzug_values 50 3 100
 xdotool key ctrl+Tab; sleep 0.3
 e2e_check "page Sprit mixen" shot "$e2e_wid" spritmix
 # The gasoline panel: a click on "Benzin" (at 216, 67 of the window's client
@@ -82,8 +104,9 @@ tabs_differ() {
     convert "$e2e_out/screens-$look-spritmix.png" -crop "x$rows+0+0" "$e2e_tmp/tabs.png"
     convert "$e2e_out/screens-$look-hover.png" -crop "x$rows+0+0" "$e2e_tmp/tabs-hot.png"
     pixels=$(compare -metric AE "$e2e_tmp/tabs.png" "$e2e_tmp/tabs-hot.png" null: 2>&1)
-    [[ $pixels =~ ^[0-9]+$ ]] && ((pixels > 100)) || {
-        e2e_log "  the tab row: $pixels pixels differ"; return 1; }
+    if [[ ! $pixels =~ ^[0-9]+$ ]] || ((pixels <= 100)); then
+        e2e_log "  the tab row: $pixels pixels differ"; return 1
+    fi
 }
 e2e_check "the tab under the pointer is highlighted" tabs_differ
 xdotool key ctrl+Tab; sleep 0.3
@@ -116,5 +139,32 @@ if [[ $look == dark ]]; then
     }
     e2e_check "the window is drawn in the dark palette" dark
 fi
+
+# The printout does not depend on the screen's look.
+# shellcheck disable=SC2054 # the commas are the decimal separator
+mix=(edtMengeGesamtMethanol=5 edtProzentMethanol=70 edtProzentOel=18 edtProzentNitro=10
+    edtProzentZusatz=2 edtMengeMethanol=3,5 edtMengeOel=0,9 edtMengeNitro=0,5
+    edtMengeZusatz=0,1 edtPreisMengeMethanol=8,75 edtPreisMengeOel=10,80
+    edtPreisMengeNitro=20,00 edtPreisMengeZusatz=2,00 edtZusatz=Zusatz
+    "lblGesamtpreis=Gesamtpreis: 41,55")
+same_printout() {
+    local base="$e2e_tmp/print-plain" here="$e2e_tmp/print-$look" differ
+    env -u QT_SCALE_FACTOR -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u QT_STYLE_OVERRIDE \
+        -u FONTCONFIG_FILE DISPLAY= QT_QPA_PLATFORM=offscreen \
+        "$demo" --pdf "$base.pdf" "${mix[@]}" >/dev/null 2>&1 || { e2e_log "  plain printout failed"; return 1; }
+    QT_QPA_PLATFORM=xcb "$demo" --pdf "$here.pdf" "${mix[@]}" >/dev/null 2>&1 || { e2e_log "  printout failed"; return 1; }
+    (($(pdftotext -bbox "$base.pdf" - | grep -c '<word') > 20)) ||
+        { e2e_log "  the plain page holds too few words"; return 1; }
+    # The words and their boxes (the header holds the creation time).
+    cmp -s <(pdftotext -bbox "$base.pdf" - | grep '<word') \
+        <(pdftotext -bbox "$here.pdf" - | grep '<word') ||
+        { e2e_log "  the words or their boxes differ"; return 1; }
+    pdftoppm -r 100 -gray -singlefile "$base.pdf" "$base"
+    pdftoppm -r 100 -gray -singlefile "$here.pdf" "$here"
+    differ=$(compare -metric AE "$base.pgm" "$here.pgm" null: 2>&1)
+    [[ $differ == 0 ]] || { e2e_log "  $differ pixels differ"; return 1; }
+}
+# (Only the screen's looks: with another face the page has other glyphs.)
+[[ -n $demo && $look != 1x && $look != dejavu ]] && e2e_check "the printout is the same as without the $look look" same_printout
 
 e2e_finish

@@ -36,22 +36,28 @@ ended() {
 }
 
 # One run: start, type 64 into the width field, end by $1 ("menu" or a
-# signal name), keep the settings file as out/sigterm-$1.ini.
+# signal name), keep the settings file as out/sigterm-$1$2.ini; with
+# "-dialog" as $2 the options dialog is open (modal) when the signal comes.
 run() {
-    local how=$1
+    local how=$1 open=${2:-}
     start_settings
     e2e_start_app "$program" "$title" || return 1
     e2e_focus "$e2e_wid" || return 1
     xdotool key --delay 30 End BackSpace BackSpace
     xdotool type --delay 30 -- "64"
     sleep 0.5 # the keys reach the program before the end does
+    if [[ $open == -dialog ]]; then
+        xdotool key --delay 100 alt+p o
+        timeout 5 xdotool search --sync --onlyvisible --name '^Optionen$' >/dev/null ||
+            e2e_log "  the options dialog did not open"
+    fi
     if [[ $how == menu ]]; then
         xdotool key --delay 100 alt+p e
     else
         kill -s "$how" "$e2e_app_pid"
     fi
-    e2e_check "$how ends the program with status 0" ended
-    cp "$ini" "$e2e_out/sigterm-$how.ini"
+    e2e_check "$how$open ends the program with status 0" ended
+    cp "$ini" "$e2e_out/sigterm-$how$open.ini"
 }
 
 run menu
@@ -61,5 +67,8 @@ for signal in TERM HUP INT; do
     e2e_check "SIG$signal leaves the same Trelvino.ini as Programm > Beenden" \
         cmp "$e2e_out/sigterm-menu.ini" "$e2e_out/sigterm-$signal.ini"
 done
+run TERM -dialog
+e2e_check "SIGTERM while the options dialog is open leaves the same Trelvino.ini" \
+    cmp "$e2e_out/sigterm-menu.ini" "$e2e_out/sigterm-TERM-dialog.ini"
 
 e2e_finish
