@@ -18,8 +18,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trelvino.example")
-# The dependencies come from the shared libraries the files link.
+# The dependencies come from the shared libraries the files link; added to
+# them, what no link shows: the face the pixel layout was drawn for (any
+# other face is narrowed to fit, a fallback only), and Qt's platform
+# plugins, which Qt loads at start (without them no window can open).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Trelvino is a small German-language desktop utility for builders of model
