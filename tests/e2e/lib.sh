@@ -333,6 +333,20 @@ e2e_start_app() {
     fi
 }
 
+# Waits up to 5 s for the program started by e2e_start_app to end; fails
+# when it is still running or ended with a status other than 0.
+e2e_app_ended() {
+    local i status
+    for ((i = 0; i < 50; i++)); do
+        e2e_alive "$e2e_app_pid" || break
+        sleep 0.1
+    done
+    e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s later"; return 1; }
+    wait "$e2e_app_pid"
+    status=$?
+    ((status == 0)) || { e2e_log "  exit status $status"; cat "$e2e_tmp/app.err" >&2; return 1; }
+}
+
 # Gives the window the keyboard focus: through the window manager when one
 # runs, else directly (with no window manager nobody else would).
 e2e_focus() {

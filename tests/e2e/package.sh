@@ -82,16 +82,8 @@ start_as_nobody() { # PROGRAM HOME
 
 # Programm > Beenden; the program ends with status 0 within 5 s.
 quit_program() {
-    local i status
     xdotool key --delay 100 alt+p e
-    for ((i = 0; i < 50; i++)); do
-        e2e_alive "$e2e_app_pid" || break
-        sleep 0.1
-    done
-    e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s after Beenden"; return 1; }
-    wait "$e2e_app_pid"
-    status=$?
-    ((status == 0)) || { e2e_log "  exit status $status:"; cat "$e2e_tmp/app.err" >&2; return 1; }
+    e2e_app_ended
 }
 
 pdf_shows_table() {

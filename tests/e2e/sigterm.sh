@@ -22,19 +22,6 @@ start_settings() {
     printf '[Verbrauch]\r\nSpeichern=1\r\n' >>"$ini"
 }
 
-# Waits up to 5 s for the program to end; checks its exit status.
-ended() {
-    local i status
-    for ((i = 0; i < 50; i++)); do
-        e2e_alive "$e2e_app_pid" || break
-        sleep 0.1
-    done
-    e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s later"; return 1; }
-    wait "$e2e_app_pid"
-    status=$?
-    ((status == 0)) || { e2e_log "  exit status $status"; cat "$e2e_tmp/app.err" >&2; return 1; }
-}
-
 # One run: start, type 64 into the width field, end by $1 ("menu" or a
 # signal name), keep the settings file as out/sigterm-$1$2.ini; with
 # "-dialog" as $2 the options dialog is open (modal) when the signal comes.
@@ -56,7 +43,7 @@ run() {
     else
         kill -s "$how" "$e2e_app_pid"
     fi
-    e2e_check "$how$open ends the program with status 0" ended
+    e2e_check "$how$open ends the program with status 0" e2e_app_ended
     cp "$ini" "$e2e_out/sigterm-$how$open.ini"
 }
 

@@ -94,19 +94,8 @@ for page in spritmix spritverbrauch; do
 done
 
 # Programm > Beenden through the keyboard ends the program.
-ended() {
-    local i
-    for ((i = 0; i < 50; i++)); do
-        e2e_alive "$e2e_app_pid" || break
-        sleep 0.1
-    done
-    e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s after Beenden"; return 1; }
-    wait "$e2e_app_pid"
-    local status=$?
-    ((status == 0)) || { e2e_log "  exit status $status"; cat "$e2e_tmp/app.err" >&2; return 1; }
-}
 xdotool key --delay 100 alt+p e
-e2e_check "Programm > Beenden ends the program with status 0" ended
+e2e_check "Programm > Beenden ends the program with status 0" e2e_app_ended
 ini="$(dirname "$program")/Trelvino.ini"
 e2e_check "the settings file is written beside the program" test -s "$ini"
 [[ -f "$ini" ]] && cp "$ini" "$e2e_out/smoke-Trelvino.ini"

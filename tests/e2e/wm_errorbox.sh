@@ -69,15 +69,6 @@ e2e_check "the main window is topmost" topmost
 e2e_screenshot root wm-errorbox-after >/dev/null
 
 # Programm > Beenden from the menu ends the program and saves.
-ended() {
-    local i
-    for ((i = 0; i < 50; i++)); do
-        e2e_alive "$e2e_app_pid" || break
-        sleep 0.1
-    done
-    e2e_alive "$e2e_app_pid" && { e2e_log "  still running 5 s after Beenden"; return 1; }
-    wait "$e2e_app_pid"
-}
 # The displacement beyond the double range keeps its key: the exit's save
 # writes every other key and reports the overflow in one box; the program
 # ends once it is closed.
@@ -87,7 +78,7 @@ e2e_check "the exit's save reports the overflowing field in a box" exit_box
 e2e_check "the save's box at exit has the focus" active "$box"
 e2e_screenshot root wm-errorbox-exit >/dev/null
 xdotool key Return
-e2e_check "Programm > Beenden ends the program" ended
+e2e_check "Programm > Beenden ends the program" e2e_app_ended
 e2e_check "the exit saves the settings file" grep -q '^OnTop=1' "$ini"
 e2e_check "the overflowing field keeps its key's text" grep -q '^Hubraum2=2E308$' "$ini"
 
