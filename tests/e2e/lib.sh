@@ -125,15 +125,20 @@ e2e_start_xvfb() {
 # the X server, stopped before it) and waits until it manages the screen.
 # Its own configuration: nothing of the caller's desktop.
 e2e_start_openbox() {
-    local i
-    e2e_spawn openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
-        >>"$e2e_tmp/openbox.log" 2>&1
+    e2e_spawn_wm openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml
+}
+
+# Starts a window manager (its command and arguments), records its PID and
+# waits until it manages the screen; its output goes to NAME.log.
+e2e_spawn_wm() {
+    local i log="$e2e_tmp/$1.log"
+    e2e_spawn "$@" >>"$log" 2>&1
     e2e_wm_pid=${e2e_pids[-1]}
     for ((i = 0; i < 100; i++)); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    e2e_log "openbox did not start:"; cat "$e2e_tmp/openbox.log" >&2
+    e2e_log "$1 did not start:"; cat "$log" >&2
     return 1
 }
 
@@ -152,16 +157,8 @@ e2e_stop_openbox() {
 # user drags it), recorded by its PID. It keeps its settings behind the
 # session bus, which it gets started if there is none yet.
 e2e_start_xfwm4() {
-    local i
     [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || e2e_start_buses || return 1
-    e2e_spawn xfwm4 --compositor=off --sm-client-disable >>"$e2e_tmp/xfwm4.log" 2>&1
-    e2e_wm_pid=${e2e_pids[-1]}
-    for ((i = 0; i < 100; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    e2e_log "xfwm4 did not start:"; cat "$e2e_tmp/xfwm4.log" >&2
-    return 1
+    e2e_spawn_wm xfwm4 --compositor=off --sm-client-disable
 }
 
 # Starts the window manager that TRELVINO_E2E_WM names (openbox, xfwm4), or
