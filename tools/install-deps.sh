@@ -13,8 +13,9 @@ packages=(
     locales
     # end-to-end tests: X server, keys, screenshots, accessibility tree
     xvfb xauth xdotool x11-utils imagemagick procps
-    # a window manager for the end-to-end tests of placement and stacking
-    openbox
+    # window managers for the end-to-end tests of placement, stacking and
+    # dragging (xfwm4 reports a window's moves during a drag, openbox not)
+    openbox xfwm4
     # the dark look of the screenshots: the GTK theme's dark variant
     qt6-gtk-platformtheme
     dbus at-spi2-core python3 python3-pyatspi

@@ -17,6 +17,16 @@
 
 namespace trelvino::app {
 
+bool preferX11(const QByteArray& chosenPlatform, const QByteArray& waylandDisplay,
+               const QByteArray& x11Display) {
+    return chosenPlatform.isEmpty() && !waylandDisplay.isEmpty() && !x11Display.isEmpty();
+}
+
+void choosePlatform() {
+    if (preferX11(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 Application::Application(std::optional<char> separator) {
     platform::setApplicationTitle(QString::fromUtf8(applicationTitleText));
     // A face that fits the pixel layout; the named Windows face is not here.

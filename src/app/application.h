@@ -2,6 +2,7 @@
 // help window, options dialog and destroyed in the reverse order.
 #pragma once
 
+#include <QByteArray>
 #include <optional>
 
 #include "app/windows.h"
@@ -24,6 +25,17 @@ public:
 private:
     Windows windows_;
 };
+
+// Whether the program should run on X11 (through XWayland) rather than as a
+// Wayland client, given Qt's platform variable and the Wayland and X11
+// displays of the session: Wayland lets no client place its windows or
+// learn where they stand, so centring, the saved place and the help
+// window's docking work only on X11. A platform the user chose stands.
+bool preferX11(const QByteArray& chosenPlatform, const QByteArray& waylandDisplay,
+               const QByteArray& x11Display);
+// Chooses X11 by Qt's platform variable where preferX11 says so; before
+// the application object exists.
+void choosePlatform();
 
 // The application's title, the caption of the main window and error box.
 inline constexpr const char* applicationTitleText = "Trelvino v1.3.6";

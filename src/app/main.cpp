@@ -9,6 +9,7 @@
 #include "platform/termination_signals.h"
 
 int main(int argc, char* argv[]) {
+    trelvino::app::choosePlatform();
     QApplication application(argc, argv);
     trelvino::app::Application program;
     const auto sessionEnd = trelvino::app::endSessionLikeTheUser(program.windows());

@@ -1,14 +1,15 @@
 // The help window's pages and its docking.
 //
-// Docking needs the window system's help: the main window reports each move
-// (also while the user drags it) as a move event, and the help window is
-// placed by its outer (frame) position. On X11 both work; a window manager
-// may still keep a title bar on the screen and so correct a negative top.
-// Wayland gives a client neither the global position of its windows nor the
-// right to place them: there frameGeometry() knows no screen position, move()
-// is ignored and no move events arrive while the user drags, so the help
-// window opens where the compositor puts it and does not follow the main
-// window (run with QT_QPA_PLATFORM=xcb under XWayland to get the docking).
+// Docking needs the window system's help: the main window reports its moves
+// as move events, and the help window is placed by its outer (frame)
+// position. On X11 both work, though window managers differ: xfwm4 reports
+// each step while the user drags the main window, so the help window follows
+// during the drag; openbox reports the move only when the drag ends. A
+// window manager may also keep a title bar on the screen and so correct a
+// negative top. Wayland gives a client neither the global position of its
+// windows nor the right to place them, and no moves while the user drags;
+// the program therefore runs through XWayland where the session offers it
+// (see choosePlatform).
 #include "dialogs/help_window.h"
 
 #include <QEvent>

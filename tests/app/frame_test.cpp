@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/motorzug_page.h"
 #include "app/engine_panel.h"
+#include "app/motorzug_page.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "app_fixture.h"
@@ -159,7 +159,8 @@ TEST(SavedPlace, KeptWhereItsTitleBarCanBeReachedElseCentred) {
     };
     const Case cases[] = {
         {"on the screen", {30, 40}, true},
-        {"partly off at the right and the bottom", {screen.width() - 100, screen.height() - 40},
+        {"partly off at the right and the bottom",
+         {screen.width() - 100, screen.height() - 40},
          true},
         {"saved on a bigger screen", {screen.width() + 200, screen.height() + 200}, false},
         {"title bar above the screen", {30, -25}, false},
@@ -174,8 +175,7 @@ TEST(SavedPlace, KeptWhereItsTitleBarCanBeReachedElseCentred) {
         auto* main = program.windows().frmMain;
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         QApplication::processEvents();
-        EXPECT_EQ(platform::outerFrame(main).topLeft(),
-                  c.kept ? c.saved : main->centredPosition());
+        EXPECT_EQ(platform::outerFrame(main).topLeft(), c.kept ? c.saved : main->centredPosition());
         program.finish();
     }
     std::filesystem::remove(settings::settingsPath());
@@ -249,4 +249,23 @@ TEST_F(Frame, ReturningFromAnErrorBoxDoesNotRecompute) {
         QApplication::setActiveWindow(main); // back from that box
     }
     platform::ErrorBox::install(&box);
+}
+
+TEST(Platform, X11IsPreferredWhereWaylandAlsoOffersIt) {
+    struct Case {
+        const char* chosen;
+        const char* wayland;
+        const char* x11;
+        bool x11Preferred;
+    };
+    const Case cases[] = {
+        {"", "wayland-0", ":0", true},         // a Wayland session with XWayland
+        {"", "wayland-0", "", false},          // no XWayland: Wayland it is
+        {"", "", ":0", false},                 // X11 anyway
+        {"wayland", "wayland-0", ":0", false}, // the user's choice stands
+        {"offscreen", "", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::preferX11(c.chosen, c.wayland, c.x11), c.x11Preferred)
+            << c.chosen << " | " << c.wayland << " | " << c.x11;
 }

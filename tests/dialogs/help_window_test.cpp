@@ -236,10 +236,11 @@ TEST_F(HelpWindow, DocksToTheMovedMainWindowShownOrHidden) {
         {"dragged while hidden near the bottom", {70, screenHeight - 150}, false, Above},
         // Docked below, the help window would stand wholly above the screen:
         // it comes just far enough down to show its title bar.
-        {"main window far above the screen", {40, -mainHeight - helpHeight - 10}, true,
+        {"main window far above the screen",
+         {40, -mainHeight - helpHeight - 10},
+         true,
          AtScreenTop},
-        {"help window reaching into the screen", {40, -mainHeight - helpHeight + 10}, true,
-         Below},
+        {"help window reaching into the screen", {40, -mainHeight - helpHeight + 10}, true, Below},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,8 +254,8 @@ TEST_F(HelpWindow, DocksToTheMovedMainWindowShownOrHidden) {
             ASSERT_EQ(at, c.main);
         }
         const int top = c.place == AtScreenTop ? 0
-                        : c.place == Below ? at.y() + mainHeight
-                                           : at.y() - helpHeight;
+                        : c.place == Below     ? at.y() + mainHeight
+                                               : at.y() - helpHeight;
         EXPECT_EQ(help->frameGeometry().topLeft(), QPoint(at.x(), top));
         EXPECT_EQ(help->isVisible(), c.helpShown);
     }

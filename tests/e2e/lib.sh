@@ -147,12 +147,29 @@ e2e_stop_openbox() {
     e2e_wm_pid=""
 }
 
-# Starts the window manager that TRELVINO_E2E_WM names (openbox), or none
-# for a bare X server (empty or "none").
+# Starts the window manager xfwm4 (which reports a window's moves while the
+# user drags it), recorded by its PID. It keeps its settings behind the
+# session bus, which it gets started if there is none yet.
+e2e_start_xfwm4() {
+    local i
+    [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || e2e_start_buses || return 1
+    e2e_spawn xfwm4 --compositor=off --sm-client-disable >>"$e2e_tmp/xfwm4.log" 2>&1
+    e2e_wm_pid=${e2e_pids[-1]}
+    for ((i = 0; i < 100; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    e2e_log "xfwm4 did not start:"; cat "$e2e_tmp/xfwm4.log" >&2
+    return 1
+}
+
+# Starts the window manager that TRELVINO_E2E_WM names (openbox, xfwm4), or
+# none for a bare X server (empty or "none").
 e2e_start_wm() {
     case "${TRELVINO_E2E_WM:-none}" in
     none | "") return 0 ;;
     openbox) e2e_start_openbox ;;
+    xfwm4) e2e_start_xfwm4 ;;
     *) e2e_log "unknown window manager \"$TRELVINO_E2E_WM\""; return 1 ;;
     esac
 }

@@ -34,7 +34,7 @@ next_box() { e2e_wait_window "$title" "$e2e_wid"; }
 last_look() {
     local i
     for ((i = 0; i < 30; i++)); do
-        [[ -z "$(e2e_windows_named "$title" | grep -vx "$e2e_wid")" ]] || return 1
+        e2e_windows_named "$title" | grep -qvx "$e2e_wid" && return 1
         sleep 0.05
     done
 }
@@ -64,8 +64,8 @@ done
 e2e_check "the first activation shows $expected_boxes boxes" e2e_equal "$expected_boxes" "$boxes"
 e2e_check "no box comes back after the last one is closed" last_look
 e2e_check "the main window is active again" active "$e2e_wid"
-e2e_check "the main window is topmost" \
-    eval '[[ "$(e2e_wm_state "$e2e_wid")" == *_NET_WM_STATE_ABOVE* ]]'
+topmost() { [[ "$(e2e_wm_state "$e2e_wid")" == *_NET_WM_STATE_ABOVE* ]]; }
+e2e_check "the main window is topmost" topmost
 e2e_screenshot root wm-errorbox-after >/dev/null
 
 # Programm > Beenden from the menu ends the program and saves.
@@ -84,6 +84,7 @@ ended() {
 exit_box() { box=$(next_box) && e2e_wait_framed "$box"; }
 xdotool key --delay 100 alt+p e
 e2e_check "the exit's save reports the overflowing field in a box" exit_box
+e2e_check "the save's box at exit has the focus" active "$box"
 e2e_screenshot root wm-errorbox-exit >/dev/null
 xdotool key Return
 e2e_check "Programm > Beenden ends the program" ended

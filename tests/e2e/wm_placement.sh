@@ -52,7 +52,7 @@ close_window() {
     if ((managed)); then xdotool key alt+F4; else xdotool key Escape; fi
     local i
     for ((i = 0; i < 60; i++)); do
-        [[ -z "$(xwininfo -id "$1" 2>/dev/null | grep 'IsViewable')" ]] && return 0
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
         sleep 0.05
     done
     e2e_log "  window $1 did not close"
@@ -65,7 +65,7 @@ launch
 e2e_check "the main window is framed ($(e2e_frame_extents "$e2e_wid"))" true
 e2e_check "first start: the outer frame is centred on the screen" placed "$e2e_wid" \
     "$(((screen_w - main_w) / 2)) $(((screen_h - main_h) / 2)) $main_w $main_h"
-e2e_screenshot root wm-placement-$TRELVINO_E2E_WM-start >/dev/null
+e2e_screenshot root "wm-placement-$TRELVINO_E2E_WM-start" >/dev/null
 
 # --- help window: docked below, round after round (on a bare X server the
 # window cannot be closed from outside, so one round)
@@ -79,7 +79,7 @@ for ((round = 1; round <= rounds; round++)); do
     read -r _ _ help_w help_h < <(e2e_outer "$help")
     e2e_check "round $round: the help window docks below the main window" placed "$help" \
         "$main_x $((main_y + main_h)) $help_w $help_h"
-    ((round == 1)) && e2e_screenshot root wm-placement-$TRELVINO_E2E_WM-help >/dev/null
+    ((round == 1)) && e2e_screenshot root "wm-placement-$TRELVINO_E2E_WM-help" >/dev/null
     ((managed)) && e2e_check "round $round: closing the help window hides it" close_window "$help"
 done
 
@@ -115,18 +115,21 @@ if ((managed)); then
     done
 fi
 
-# --- about box: centred on the main window, halves truncated
-e2e_focus "$e2e_wid" >/dev/null
-read_main
-xdotool key alt+h i
-info=$(e2e_wait_window "Info über Trelvino") || e2e_abort "no about box"
-e2e_wait_framed "$info"
-read -r _ _ info_w info_h < <(e2e_outer "$info")
-e2e_check "the about box is centred on the main window" placed "$info" \
-    "$((main_x + main_w / 2 - info_w / 2)) $((main_y + main_h / 2 - info_h / 2)) $info_w $info_h"
-e2e_screenshot root wm-placement-$TRELVINO_E2E_WM-about >/dev/null
-xdotool key Escape
-sleep 0.3
+# --- about box: centred on the main window, halves truncated, at every
+# opening (the frame of the last showing stands in until the new one comes)
+for opening in 1 2 3; do
+    e2e_focus "$e2e_wid" >/dev/null
+    read_main
+    xdotool key alt+h i
+    info=$(e2e_wait_window "Info über Trelvino") || { e2e_check "the about box opens" false; break; }
+    e2e_wait_framed "$info"
+    read -r _ _ info_w info_h < <(e2e_outer "$info")
+    e2e_check "opening $opening: the about box is centred on the main window" placed "$info" \
+        "$((main_x + main_w / 2 - info_w / 2)) $((main_y + main_h / 2 - info_h / 2)) $info_w $info_h"
+    ((opening == 1)) && e2e_screenshot root "wm-placement-$TRELVINO_E2E_WM-about" >/dev/null
+    xdotool key Escape
+    sleep 0.2
+done
 
 # --- options dialog: centred (the first showing keeps it on the screen),
 # always-on-top switched on and off from it
@@ -148,6 +151,7 @@ options_round() { # which (first|again) switch-key close-how
     ((managed)) && e2e_check "options dialog stands above the main window" \
         e2e_stacked_above "$options" "$e2e_wid"
     # "Immer im Vordergrund": the eighth control in the tab order.
+    # shellcheck disable=SC2086 # one key name a word
     xdotool key $2
     if [[ $3 == closebox ]] && ((managed)); then close_window "$options" >/dev/null
     else xdotool key Escape; fi
