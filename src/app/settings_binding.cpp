@@ -90,6 +90,11 @@ std::optional<settings::WindowState> readState(const settings::IniDocument& file
     }
 }
 
+// The settings file the first activation could not read. No save of this
+// run replaces it, even once it can be read again: the windows show the
+// built-in values, not the ones the file holds.
+std::optional<std::filesystem::path> unreadableAtStart;
+
 } // namespace
 
 settings::WindowState captureWindowState(const Windows& windows) {
@@ -145,6 +150,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
 void applyInitialValues(Windows& windows) {
     const settings::SettingsPlace place = settings::settingsPlace();
     const std::filesystem::path& path = place.read;
+    unreadableAtStart.reset();
     settings::removeLeftoverTemporaries(place.write);
     const settings::IniDocument::Loaded file = settings::IniDocument::read(path);
     if (file.state == settings::IniDocument::FileState::Missing) {
@@ -157,6 +163,7 @@ void applyInitialValues(Windows& windows) {
     if (!state) {
         // A file that cannot be read counts as missing, and the user is told
         // once; the save at exit then leaves it untouched.
+        unreadableAtStart = path;
         windows.frmMain->applyBuiltInDefaults();
         platform::reportError(settings::SettingsReadError(path).what());
         return;
@@ -167,7 +174,10 @@ void applyInitialValues(Windows& windows) {
 void saveSettings(const Windows& windows, bool withOptions) {
     const settings::WindowState state = captureWindowState(windows);
     const char separator = windows.frmMain->numbers().separator;
-    settings::updateIniFile(settings::settingsPlace(), [&](settings::IniDocument& file) {
+    const settings::SettingsPlace place = settings::settingsPlace();
+    if (unreadableAtStart == place.write)
+        throw settings::SettingsWriteError(place.write);
+    settings::updateIniFile(place, [&](settings::IniDocument& file) {
         settings::writeWindowState(file, state, withOptions, separator);
     });
 }

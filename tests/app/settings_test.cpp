@@ -216,6 +216,22 @@ TEST_F(UnreadableFile, IsReportedOnceGivesTheDefaultsAndIsNotReplaced) {
     EXPECT_EQ(std::filesystem::file_size(path), trelvino::settings::IniDocument::kMaxFileBytes + 1);
 }
 
+// The user mends the file while the program runs (frees memory, restores a
+// permission): the windows still show the built-in values, not the file's,
+// so the exit must not write them over it.
+TEST_F(UnreadableFile, StaysAsItIsWhenItCanBeReadAgainAtTheExit) {
+    const auto path = trelvino::settings::settingsPath();
+    const std::string mended =
+        lines({"[Optionen]", "Tooltips=0", "[Motorzug]", "Speichern=1", "Rumpfbreite=77"});
+    writeSettingsFile(mended);
+
+    box.texts.clear();
+    program.finish();
+    EXPECT_EQ(box.texts, std::vector<std::string>{"nach " + path.string() +
+                                                  " kann nicht geschrieben werden."});
+    EXPECT_EQ(readSettingsFile(), mended);
+}
+
 // A temporary file a killed save left beside the settings file is gone
 // after the next start, before any save.
 class LeftoverTemporary : public PreparedStart {
