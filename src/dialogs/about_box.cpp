@@ -19,6 +19,8 @@ namespace {
 
 constexpr QColor silver{0xc0, 0xc0, 0xc0};
 constexpr QColor navy{0x00, 0x00, 0x80};
+// The light dialog face the navy and silver texts were chosen for.
+constexpr QColor lightFace{0xf0, 0xf0, 0xf0};
 
 platform::Label* placeLabel(QWidget* parent, const char* name, const QString& caption,
                             const QRect& box, Qt::Alignment alignment = Qt::AlignLeft) {
@@ -73,6 +75,11 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     QFont dialogFont = font();
     dialogFont.setPixelSize(10);
     setFont(dialogFont);
+    // The title and the links keep their fixed navy and silver, so the box
+    // keeps the light face they stand on, with black text, also under a
+    // dark desktop theme (navy on a dark face cannot be read).
+    platform::setColour(this, QPalette::Window, lightFace);
+    platform::setColour(this, QPalette::WindowText, Qt::black);
 
     // Created back to front: the silver shadow first, the navy title on top.
     lblInfoShadow = placeTitle(this, "lblInfoShadow", {9, 5, 272, 19}, silver);

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "dialogs/about_box.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "settings/ini_file.h"
@@ -73,6 +74,16 @@ TEST(DarkPalette, FixedBackgroundsCarryTextThatMatchesThem) {
             ASSERT_NE(label, nullptr) << name;
             EXPECT_GE(contrast(label->palette().color(QPalette::WindowText), Qt::white), 4.5)
                 << name;
+        }
+        // The about box's navy title and links, and its plain texts, on the
+        // box's own face.
+        QWidget* info = program.windows().frmInfo;
+        const QColor face = info->palette().color(QPalette::Window);
+        for (auto* label : info->findChildren<QLabel*>()) {
+            if (label->objectName() == QLatin1String("lblInfoShadow"))
+                continue; // the title's shadow, not a text of its own
+            EXPECT_GE(contrast(label->palette().color(QPalette::WindowText), face), 4.5)
+                << label->objectName().toStdString() << " " << label->text().toStdString();
         }
         program.finish();
     }
