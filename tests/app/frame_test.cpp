@@ -108,14 +108,18 @@ TEST_F(Frame, LaterActivationsKeepTheValuesAndOnlyRecompute) {
 TEST_F(Frame, TheTimerAppliesAlwaysOnTopOnceWithoutMovingTheWindow) {
     const QPoint position = main->pos();
     program.windows().frmOptionen->cbOnTop->setChecked(true);
+    // The tick comes within 5 s even on a loaded machine; a second tick
+    // would have had 20 ms more to come.
+    const auto ticked = [&] { return !main->Timer1->isActive(); };
     main->Timer1->start();
+    ASSERT_TRUE(QTest::qWaitFor(ticked, 5000)) << "no tick";
     QTest::qWait(20);
     EXPECT_TRUE(platform::isTopmost(main));
     EXPECT_FALSE(main->Timer1->isActive()) << "one tick only";
     EXPECT_EQ(main->pos(), position);
     program.windows().frmOptionen->cbOnTop->setChecked(false);
     main->Timer1->start();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor(ticked, 5000)) << "no tick";
     EXPECT_FALSE(platform::isTopmost(main));
 }
 
