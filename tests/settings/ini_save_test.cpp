@@ -337,9 +337,22 @@ TEST(ReadFile, TellsAFileThatCannotBeReadFromAMissingOne) {
               expectedMessage(folder / "riesig.ini"));
 }
 
+// AddressSanitizer's allocator ends the process when memory runs out, where
+// the plain one lets the allocation throw.
+#if defined(__SANITIZE_ADDRESS__)
+#define TRELVINO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRELVINO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // Out of memory while reading: the file counts as unreadable, and the save
 // leaves it alone. Run in a child process whose memory is limited.
 TEST(ReadFile, OutOfMemoryCountsAsUnreadable) {
+#ifdef TRELVINO_ADDRESS_SANITIZER
+    GTEST_SKIP() << "under AddressSanitizer running out of memory ends the process";
+#endif
     test::ScratchFolder folder;
     const auto file = folder / "Trelvino.ini";
     test::writeBytes(file, std::string(48 << 20, '\n') + "[A]\nk=1\n");
