@@ -51,7 +51,9 @@ Application::Application(std::optional<char> separator) {
     fitFontToLayout({windows_.frmMain, windows_.frmInfo, windows_.frmHilfe, windows_.frmOptionen});
 }
 
-Application::~Application() { finish(); }
+Application::~Application() {
+    finish();
+}
 
 void Application::start() {
     windows_.frmMain->centreOnScreen();

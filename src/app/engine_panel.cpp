@@ -45,15 +45,15 @@ EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers
     edtHubraum = placeEdit(this, name("edtHubraum", number).constData(), 70, 92, 56, 21,
                            QStringLiteral("Hubraum des Motors in cm³"));
     placeLabel(this, name("lblVerbrauchccm", number).constData(), QStringLiteral("cm³"), 132, 95);
-    placeLabel(this, name("lblVerbrauchDrehzahl", number).constData(),
-               QStringLiteral("Drehzahl:"), 8, 121);
+    placeLabel(this, name("lblVerbrauchDrehzahl", number).constData(), QStringLiteral("Drehzahl:"),
+               8, 121);
     edtDrehzahl = placeEdit(this, name("edtDrehzahl", number).constData(), 70, 118, 56, 21,
                             QStringLiteral("Mittlere Drehzahl des Motors"));
     placeLabel(this, name("lblVerbrauch1min", number).constData(), QStringLiteral("1/min"), 132,
                121);
     const QByteArray resultName = name("lblVerbrauch", number);
-    lblVerbrauch = placeLabel(this, resultName.constData(), QString::fromLatin1(resultName), 8,
-                              160);
+    lblVerbrauch =
+        placeLabel(this, resultName.constData(), QString::fromLatin1(resultName), 8, 160);
     platform::setHint(lblVerbrauch, QStringLiteral("Durchschnittlicher Verbrauch des Motors"));
     lblVerbrauch->setRightBound(this, resultInset); // within the engine's box
 
@@ -75,8 +75,7 @@ EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers
 }
 
 void EnginePanel::Berechnen() {
-    const auto fuel =
-        rgKraftstoffart->itemIndex() == 1 ? calc::Fuel::Benzin : calc::Fuel::Methanol;
+    const auto fuel = rgKraftstoffart->itemIndex() == 1 ? calc::Fuel::Benzin : calc::Fuel::Methanol;
     const auto principle = rgArbeitsprinzip->itemIndex() == 1 ? calc::Principle::FourStroke
                                                               : calc::Principle::TwoStroke;
     calc::computeConsumption(texts_, fuel, principle, numbers_.separator);

@@ -23,6 +23,8 @@ void setFieldRole(platform::Edit* field, FieldRole role) {
                         quantity ? QColor(Qt::black) : palette.color(QPalette::ButtonText));
 }
 
-void setArrowPointer(platform::Edit* field) { field->setCursor(Qt::ArrowCursor); }
+void setArrowPointer(platform::Edit* field) {
+    field->setCursor(Qt::ArrowCursor);
+}
 
 } // namespace trelvino::app

@@ -242,8 +242,8 @@ void TfrmMain::showActivePage() {
 }
 
 void TfrmMain::tabChange() {
-    static const char* const helpCaptions[] = {"Hilfe zu Motorzug / Sturz",
-                                               "Hilfe zu Sprit mixen", "Hilfe zu Spritverbrauch"};
+    static const char* const helpCaptions[] = {"Hilfe zu Motorzug / Sturz", "Hilfe zu Sprit mixen",
+                                               "Hilfe zu Spritverbrauch"};
     const int index = activePageIndex();
     if (index >= 0 && index < 3) {
         mnuHilfeReiter->setText(QString::fromUtf8(helpCaptions[index]));
@@ -258,7 +258,9 @@ void TfrmMain::Timer1Timer() {
     platform::setTopmost(this, windows_.frmOptionen->cbOnTop->isChecked());
 }
 
-void TfrmMain::HilfeClick() { windows_.frmHilfe->showPage(activePageIndex()); }
+void TfrmMain::HilfeClick() {
+    windows_.frmHilfe->showPage(activePageIndex());
+}
 
 void TfrmMain::FormMove() {
     if (windows_.frmHilfe) // not yet while the window is being created
@@ -269,11 +271,17 @@ void TfrmMain::btnDruckenClick() {
     print::printOnDefaultPrinter(tabSpritmix->printTexts(), numbers_.separator);
 }
 
-void TfrmMain::mnuProgrammOptionenClick() { windows_.frmOptionen->exec(); }
+void TfrmMain::mnuProgrammOptionenClick() {
+    windows_.frmOptionen->exec();
+}
 
-void TfrmMain::mnuHilfeInfoClick() { windows_.frmInfo->exec(); }
+void TfrmMain::mnuHilfeInfoClick() {
+    windows_.frmInfo->exec();
+}
 
-void TfrmMain::mnuProgrammBeendenClick() { close(); }
+void TfrmMain::mnuProgrammBeendenClick() {
+    close();
+}
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);

@@ -26,7 +26,9 @@ const QPointF axisAtFirewall(66, 168);      // engine axis meets the firewall
 const QPointF propellerDriver(centreX, 56); // on the centre line
 
 // The lengths here are small and never overflow, so no hypot().
-double lengthOf(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+double lengthOf(QPointF v) {
+    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+}
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
     const QPointF d = tip - from;
@@ -86,12 +88,12 @@ void drawEngine(QPainter& p) {
     metal.setColorAt(1, QColor(95, 95, 95));
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(metal);
-    p.drawRoundedRect(QRectF(-14, -46, 28, 40), 6, 6);    // crankcase
-    p.drawRect(QRectF(-6, -6, 12, 6));                    // back plate
+    p.drawRoundedRect(QRectF(-14, -46, 28, 40), 6, 6); // crankcase
+    p.drawRect(QRectF(-6, -6, 12, 6));                 // back plate
     p.setBrush(QColor(150, 150, 150));
-    for (int fin = 0; fin < 6; ++fin)                     // cylinder head fins
+    for (int fin = 0; fin < 6; ++fin) // cylinder head fins
         p.drawRect(QRectF(14, -42 + fin * 5.5, 12, 3));
-    p.drawRect(QRectF(-24, -34, 10, 10));                 // carburettor
+    p.drawRect(QRectF(-24, -34, 10, 10)); // carburettor
     p.setBrush(QColor(170, 170, 170));
     p.drawRect(QRectF(-4, -length + 4, 8, length - 50)); // shaft and driver
     p.drawRect(QRectF(-9, -length + 14, 18, 6));

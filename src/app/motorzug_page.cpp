@@ -23,7 +23,9 @@ void setBackdrop(QWidget* widget, const QColor& colour) {
 }
 
 // A caption on the white backdrop is black, whatever the theme's text.
-void blackOnWhite(QWidget* label) { platform::setColour(label, QPalette::WindowText, Qt::black); }
+void blackOnWhite(QWidget* label) {
+    platform::setColour(label, QPalette::WindowText, Qt::black);
+}
 
 // The white backdrop and the picture, with the four overlay labels.
 void placeDiagram(QWidget* page) {
@@ -47,8 +49,8 @@ void placeDiagram(QWidget* page) {
     vm->move(79, 174);
     vm->setAutoSize(true);
 
-    auto* el = overlay("lblEL", QStringLiteral("Einbaulänge"),
-                       QStringLiteral("Einbaulänge des Motors"));
+    auto* el =
+        overlay("lblEL", QStringLiteral("Einbaulänge"), QStringLiteral("Einbaulänge des Motors"));
     blackOnWhite(el);
     setBackdrop(el, Qt::white);
     // A box from the backdrop's left edge to the length arrow, the caption
@@ -91,16 +93,15 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
 
     placeLabel(this, "lblVersatzVKText", QStringLiteral("Versatz des Kopfspants (VK):"), 216, 96);
     lblVersatzVK = placeLabel(this, "lblVersatzVK", QStringLiteral("mm"), 360, 96);
-    placeLabel(this, "lblVersatzVMText", QStringLiteral("Versatz der Motorachse (VM):"), 216,
-               112);
+    placeLabel(this, "lblVersatzVMText", QStringLiteral("Versatz der Motorachse (VM):"), 216, 112);
     lblVersatzVM = placeLabel(this, "lblVersatzVM", QStringLiteral("mm"), 360, 112);
     for (platform::Label* result : {lblVersatzVK, lblVersatzVM}) {
         setBold(result);
         result->setRightBound(this); // a long result may reach the page's edge
     }
 
-    btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208,
-                                   73, 25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
+    btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208, 73,
+                                   25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
 
     setTabOrder(edtRumpfbreite, edtSpantwinkel);
     setTabOrder(edtSpantwinkel, edtEinbaulaenge);
@@ -117,6 +118,8 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     texts_.bind(F::VersatzVM, lblVersatzVM);
 }
 
-void MotorzugPage::BerechnenSturz() { calc::computeThrustLine(texts_, numbers_.separator); }
+void MotorzugPage::BerechnenSturz() {
+    calc::computeThrustLine(texts_, numbers_.separator);
+}
 
 } // namespace trelvino::app

@@ -89,8 +89,8 @@ MethanolRow placeMethanolRow(QWidget* panel, int y, const MethanolRowNames& name
                                fieldHeight, hint(names.priceLiterHint));
     row.quantity = computed(panel, names.quantityName, methanolQuantityX, y, FieldRole::Quantity,
                             hint(names.quantityHint), true);
-    placeLabel(panel, names.literLabel, QStringLiteral("Liter"),
-               methanolQuantityX + fieldWidth + 3, y + 3);
+    placeLabel(panel, names.literLabel, QStringLiteral("Liter"), methanolQuantityX + fieldWidth + 3,
+               y + 3);
     row.price = computed(panel, names.priceName, methanolPriceX, y, FieldRole::Price,
                          hint(names.priceHint), true);
     return row;
@@ -124,15 +124,15 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     platform::setHint(lblGesamtpreis, QStringLiteral("Gesamtpreis der berechneten Mischung"));
     btnDrucken = placeButton(this, "btnDrucken", QStringLiteral("Drucken"), 248, 208, 73, 25,
                              QStringLiteral("Ausdruck auf Standarddrucker"));
-    btnHilfeSpritmix = placeButton(this, "btnHilfeSpritmix", QStringLiteral("Hilfe"), 328, 208,
-                                   73, 25, QStringLiteral("Hilfe zu Sprit mixen"));
+    btnHilfeSpritmix = placeButton(this, "btnHilfeSpritmix", QStringLiteral("Hilfe"), 328, 208, 73,
+                                   25, QStringLiteral("Hilfe zu Sprit mixen"));
 
     // The methanol panel's stops, the gasoline panel's, then the kind.
-    const QList<QWidget*> order{edtMengeGesamtMethanol, edtPreisMethanol, edtProzentOel,
-                                edtPreisOel,            edtProzentNitro,  edtPreisNitro,
-                                edtZusatz,              edtProzentZusatz, edtPreisZusatz,
-                                edtMengeGesamtBenzin,   edtMischung,      edtPreisLiterBenzin,
-                                edtPreisLiterOel,       rbMethanol,       rbBenzin};
+    const QList<QWidget*> order{
+        edtMengeGesamtMethanol, edtPreisMethanol,     edtProzentOel, edtPreisOel,
+        edtProzentNitro,        edtPreisNitro,        edtZusatz,     edtProzentZusatz,
+        edtPreisZusatz,         edtMengeGesamtBenzin, edtMischung,   edtPreisLiterBenzin,
+        edtPreisLiterOel,       rbMethanol,           rbBenzin};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -144,9 +144,9 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
 void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
     QWidget* panel = pnlMethanol;
     placeLabel(panel, "lblGesamtmenge", QStringLiteral("Gesamtmenge:"), labelX, topRowY + 3);
-    edtMengeGesamtMethanol = placeEdit(panel, "edtMengeGesamtMethanol", methanolShareX, topRowY,
-                                       fieldWidth, fieldHeight,
-                                       QStringLiteral("Gesamtmenge der Mischung"));
+    edtMengeGesamtMethanol =
+        placeEdit(panel, "edtMengeGesamtMethanol", methanolShareX, topRowY, fieldWidth, fieldHeight,
+                  QStringLiteral("Gesamtmenge der Mischung"));
     edtMengeGesamtMethanol->setText(QStringLiteral("5"));
     placeLabel(panel, "lblGesamtmengeLiter", QStringLiteral("Liter"),
                methanolShareX + fieldWidth + 3, topRowY + 3);
@@ -157,13 +157,13 @@ void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
 
     const int y1 = firstRowY, y2 = y1 + rowStep, y3 = y2 + rowStep, y4 = y3 + rowStep;
     placeLabel(panel, "lblMethanol", QStringLiteral("Methanol:"), labelX, y1 + 3);
-    const MethanolRow methanol = placeMethanolRow(
-        panel, y1,
-        {"edtProzentMethanol", "edtPreisMethanol", "edtMengeMethanol", "edtPreisMengeMethanol",
-         "lblMethanolProzent", "lblMethanolLiter", "Prozentualer Anteil Methanol",
-         "Preis pro Liter Methanol", "Anteil des Methanols in Liter",
-         "Preis der berechneten Menge Methanol"},
-        true);
+    const MethanolRow methanol =
+        placeMethanolRow(panel, y1,
+                         {"edtProzentMethanol", "edtPreisMethanol", "edtMengeMethanol",
+                          "edtPreisMengeMethanol", "lblMethanolProzent", "lblMethanolLiter",
+                          "Prozentualer Anteil Methanol", "Preis pro Liter Methanol",
+                          "Anteil des Methanols in Liter", "Preis der berechneten Menge Methanol"},
+                         true);
     placeLabel(panel, "lblOel", QStringLiteral("Öl:"), labelX, y2 + 3);
     const MethanolRow oel = placeMethanolRow(
         panel, y2,
@@ -172,13 +172,13 @@ void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
          "Preis der berechneten Menge Öl"},
         false);
     placeLabel(panel, "lblNitro", QStringLiteral("Nitromethan:"), labelX, y3 + 3);
-    const MethanolRow nitro = placeMethanolRow(
-        panel, y3,
-        {"edtProzentNitro", "edtPreisNitro", "edtMengeNitro", "edtPreisMengeNitro",
-         "lblNitroProzent", "lblNitroLiter", "Prozentualer Anteil Nitromethan",
-         "Preis pro Liter Nitromethan", "Anteil des Nitromethans in Liter",
-         "Preis der berechneten Menge Nitromethan"},
-        false);
+    const MethanolRow nitro =
+        placeMethanolRow(panel, y3,
+                         {"edtProzentNitro", "edtPreisNitro", "edtMengeNitro", "edtPreisMengeNitro",
+                          "lblNitroProzent", "lblNitroLiter", "Prozentualer Anteil Nitromethan",
+                          "Preis pro Liter Nitromethan", "Anteil des Nitromethans in Liter",
+                          "Preis der berechneten Menge Nitromethan"},
+                         false);
     edtZusatz = placeEdit(panel, "edtZusatz", labelX, y4, 70, fieldHeight,
                           QStringLiteral("Bezeichnung des Zusatzes"));
     edtZusatz->setText(QStringLiteral("Zusatz"));
@@ -235,8 +235,8 @@ void SpritmixPage::buildBenzinPanel(KeyFilters& filters) {
     edtMengeGesamtBenzin =
         placeEdit(panel, "edtMengeGesamtBenzin", quantityX, topRowY, fieldWidth, fieldHeight, {});
     edtMengeGesamtBenzin->setText(QStringLiteral("5"));
-    placeLabel(panel, "lblSpritmixGesamtLiter", QStringLiteral("Liter"),
-               quantityX + fieldWidth + 3, topRowY + 3);
+    placeLabel(panel, "lblSpritmixGesamtLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
+               topRowY + 3);
     placeLabel(panel, "lblMischung", QStringLiteral("Mischung: 1 zu"), labelX, mischungY + 3);
     edtMischung =
         placeEdit(panel, "edtMischung", quantityX, mischungY, fieldWidth, fieldHeight, {});
@@ -248,21 +248,20 @@ void SpritmixPage::buildBenzinPanel(KeyFilters& filters) {
     placeLabel(panel, "lblSpritmixBenzinPreis", QStringLiteral("Preis"), priceX, benzinHeadY);
 
     placeLabel(panel, "lblBenzin", QStringLiteral("Benzin:"), labelX, benzinY + 3);
-    edtMengeBenzin = computed(panel, "edtMengeBenzin", quantityX, benzinY, FieldRole::Quantity,
-                              {}, false);
-    placeLabel(panel, "lblSpritmixBenzinLiter", QStringLiteral("Liter"),
-               quantityX + fieldWidth + 3, benzinY + 3);
-    edtPreisLiterBenzin = placeEdit(panel, "edtPreisLiterBenzin", priceLiterX, benzinY,
-                                    fieldWidth, fieldHeight, {});
-    edtPreisBenzin =
-        computed(panel, "edtPreisBenzin", priceX, benzinY, FieldRole::Price, {}, true);
+    edtMengeBenzin =
+        computed(panel, "edtMengeBenzin", quantityX, benzinY, FieldRole::Quantity, {}, false);
+    placeLabel(panel, "lblSpritmixBenzinLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
+               benzinY + 3);
+    edtPreisLiterBenzin =
+        placeEdit(panel, "edtPreisLiterBenzin", priceLiterX, benzinY, fieldWidth, fieldHeight, {});
+    edtPreisBenzin = computed(panel, "edtPreisBenzin", priceX, benzinY, FieldRole::Price, {}, true);
     edtPreisBenzin->setText(QStringLiteral("0"));
 
     placeLabel(panel, "lblOelBenzin", QStringLiteral("Öl:"), labelX, oelY + 3);
-    edtMengeOelBenzin = computed(panel, "edtMengeOelBenzin", quantityX, oelY,
-                                 FieldRole::Quantity, {}, false);
-    placeLabel(panel, "lblSpritmixOelLiter", QStringLiteral("Liter"),
-               quantityX + fieldWidth + 3, oelY + 3);
+    edtMengeOelBenzin =
+        computed(panel, "edtMengeOelBenzin", quantityX, oelY, FieldRole::Quantity, {}, false);
+    placeLabel(panel, "lblSpritmixOelLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
+               oelY + 3);
     edtPreisLiterOel =
         placeEdit(panel, "edtPreisLiterOel", priceLiterX, oelY, fieldWidth, fieldHeight, {});
     edtPreisOelBenzin =
@@ -333,8 +332,8 @@ void SpritmixPage::rbBenzinClick() {
 }
 
 void SpritmixPage::applyBuiltInDefaults() {
-    const std::string zero = numbers::formatPattern(0, numbers::Pattern::TwoFixed,
-                                                    numbers_.separator);
+    const std::string zero =
+        numbers::formatPattern(0, numbers::Pattern::TwoFixed, numbers_.separator);
     for (platform::Edit* price : {edtPreisMethanol, edtPreisOel, edtPreisNitro, edtPreisZusatz,
                                   edtPreisLiterBenzin, edtPreisLiterOel})
         price->setTextUtf8(zero);

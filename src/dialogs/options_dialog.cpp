@@ -15,8 +15,8 @@ namespace trelvino::dialogs {
 
 namespace {
 
-platform::CheckBox* placeCheckBox(QWidget* parent, const char* name, const QString& caption,
-                                  int y, const QString& hint) {
+platform::CheckBox* placeCheckBox(QWidget* parent, const char* name, const QString& caption, int y,
+                                  const QString& hint) {
     auto* box = new platform::CheckBox(parent, name, caption);
     box->setGeometry(8, y, parent->width() - 14, 17);
     platform::setHint(box, hint);
@@ -37,12 +37,12 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     gbOptionenSpeichern = new QGroupBox(QStringLiteral(" Beim Beenden speichern "), this);
     gbOptionenSpeichern->setObjectName(QStringLiteral("gbOptionenSpeichern"));
     gbOptionenSpeichern->setGeometry(8, 8, 153, 137);
-    cbFensterposition = placeCheckBox(gbOptionenSpeichern, "cbFensterposition",
-                                      QStringLiteral("Fensterposition"), 18,
-                                      QStringLiteral("Aktuelle Fensterposition speichern"));
-    cbAktivesTool = placeCheckBox(
-        gbOptionenSpeichern, "cbAktivesTool", QStringLiteral("Aktives Tool"), 36,
-        QStringLiteral("Aktuelles Tool beim nächsten Start sofort aktivieren"));
+    cbFensterposition =
+        placeCheckBox(gbOptionenSpeichern, "cbFensterposition", QStringLiteral("Fensterposition"),
+                      18, QStringLiteral("Aktuelle Fensterposition speichern"));
+    cbAktivesTool =
+        placeCheckBox(gbOptionenSpeichern, "cbAktivesTool", QStringLiteral("Aktives Tool"), 36,
+                      QStringLiteral("Aktuelles Tool beim nächsten Start sofort aktivieren"));
     cbMotorzug = placeCheckBox(
         gbOptionenSpeichern, "cbMotorzug", QStringLiteral("Werte Motorzug / -sturz"), 54,
         QStringLiteral("Eingetragene Werte im Tool [Motorzug / -sturz] speichern"));
@@ -63,9 +63,9 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     gbOptionenSonstiges = new QGroupBox(QStringLiteral(" Sonstiges "), this);
     gbOptionenSonstiges->setObjectName(QStringLiteral("gbOptionenSonstiges"));
     gbOptionenSonstiges->setGeometry(168, 8, 153, 57);
-    cbTooltips = placeCheckBox(gbOptionenSonstiges, "cbTooltips",
-                               QStringLiteral("Tooltips anzeigen"), 16,
-                               QStringLiteral("Diese kleinen Hinweise aktivieren"));
+    cbTooltips =
+        placeCheckBox(gbOptionenSonstiges, "cbTooltips", QStringLiteral("Tooltips anzeigen"), 16,
+                      QStringLiteral("Diese kleinen Hinweise aktivieren"));
     platform::setHintMode(cbTooltips, platform::HintMode::Always);
     cbTooltips->setChecked(true);
     cbTooltips->setOnClick([this] { cbTooltipsClick(); });

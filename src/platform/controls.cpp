@@ -139,8 +139,7 @@ void RadioGroup::setItemIndex(int index) {
     items_[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
-Label::Label(QWidget* parent, const char* name, const QString& caption)
-    : QLabel(caption, parent) {
+Label::Label(QWidget* parent, const char* name, const QString& caption) : QLabel(caption, parent) {
     setObjectName(QString::fromLatin1(name));
 }
 
@@ -164,8 +163,8 @@ void Label::fitCaption() {
     // measures it, but laid out once instead of the hint's three times
     // (once for each of the widths it tries). Anything else, the empty
     // caption too (one average character), takes the hint.
-    const bool plainLine = !text().isEmpty() && !wordWrap() && frameWidth() == 0 &&
-                           margin() == 0 && indent() < 0 && !text().contains(QLatin1Char('&')) &&
+    const bool plainLine = !text().isEmpty() && !wordWrap() && frameWidth() == 0 && margin() == 0 &&
+                           indent() < 0 && !text().contains(QLatin1Char('&')) &&
                            (textFormat() == Qt::PlainText ||
                             (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
     if (!plainLine) {
@@ -176,10 +175,11 @@ void Label::fitCaption() {
     ensurePolished();
     // Centring is left out of the measure, as the hint does, so that no
     // halving rounds the box.
-    const int flags =
-        static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
-    resize(fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size().expandedTo(
-        minimumSize()));
+    const int flags = static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    resize(fontMetrics()
+               .boundingRect(0, 0, 2000, 2000, flags, text())
+               .size()
+               .expandedTo(minimumSize()));
     fitToBound();
 }
 
@@ -197,8 +197,8 @@ void Label::setRightBound(QWidget* bound, int inset) {
 void Label::fitToBound() {
     bool cut = false;
     if (bound_) {
-        const int right = bound_ == parentWidget() ? bound_->width()
-                                                   : bound_->geometry().right() + 1;
+        const int right =
+            bound_ == parentWidget() ? bound_->width() : bound_->geometry().right() + 1;
         const int room = right - inset_ - x();
         if (room > 0 && width() > room) {
             resize(room, height());
@@ -248,8 +248,6 @@ bool Label::eventFilter(QObject* watched, QEvent* event) {
         fitCaption();
     return QLabel::eventFilter(watched, event);
 }
-
-
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (!onClick_ || event->button() != Qt::LeftButton ||
@@ -321,6 +319,8 @@ PageControl::PageControl(QWidget* parent, const char* name) : QTabWidget(parent)
     setTabBar(new HotTrackingTabBar(this));
 }
 
-int PageControl::hotTab() const { return static_cast<const HotTrackingTabBar*>(tabBar())->hot(); }
+int PageControl::hotTab() const {
+    return static_cast<const HotTrackingTabBar*>(tabBar())->hot();
+}
 
 } // namespace trelvino::platform

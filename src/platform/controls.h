@@ -81,8 +81,7 @@ private:
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(QWidget* parent, const char* name, const QString& caption,
-               const QStringList& items);
+    RadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items);
     int itemIndex() const;
     // Checks the item (or none for -1); runs the click handler on a change.
     void setItemIndex(int index);

@@ -20,19 +20,29 @@ QString& title() {
 }
 } // namespace
 
-const QString& applicationTitle() { return title(); }
-void setApplicationTitle(const QString& text) { title() = text; }
+const QString& applicationTitle() {
+    return title();
+}
+void setApplicationTitle(const QString& text) {
+    title() = text;
+}
 
 ErrorBox& ErrorBox::current() {
     static MessageErrorBox messageBox;
     return installed ? *installed : messageBox;
 }
 
-void ErrorBox::install(ErrorBox* box) { installed = box; }
+void ErrorBox::install(ErrorBox* box) {
+    installed = box;
+}
 
-bool ErrorBox::showing() { return openBoxes > 0; }
+bool ErrorBox::showing() {
+    return openBoxes > 0;
+}
 
-void ErrorBox::setFallbackOwner(QWidget* window) { fallbackOwner = window; }
+void ErrorBox::setFallbackOwner(QWidget* window) {
+    fallbackOwner = window;
+}
 
 QWidget* ErrorBox::owner() {
     // Never the window system's hidden group leader: a box owned by it may

@@ -39,8 +39,8 @@ bool isSkippedRadio(QWidget* widget) {
     auto* radio = qobject_cast<QRadioButton*>(widget);
     if (!radio || radio->isChecked() || !radio->autoExclusive())
         return false;
-    const auto siblings = radio->parentWidget()->findChildren<QRadioButton*>(
-        QString(), Qt::FindDirectChildrenOnly);
+    const auto siblings =
+        radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
     for (QRadioButton* other : siblings)
         if (other != radio && other->autoExclusive() && other->isChecked())
             return true;
@@ -49,8 +49,7 @@ bool isSkippedRadio(QWidget* widget) {
 
 bool isTabStop(QWidget* widget, QWidget* window) {
     return widget != window && widget->window() == window && widget->isVisibleTo(window) &&
-           widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
-           !isSkippedRadio(widget);
+           widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !isSkippedRadio(widget);
 }
 
 } // namespace
@@ -69,9 +68,13 @@ HintMode hintMode(const QWidget* control) {
     return static_cast<HintMode>(control->property(hintModeProperty).toInt());
 }
 
-void setShowHints(QWidget* window, bool on) { window->setProperty(hintsOffProperty, !on); }
+void setShowHints(QWidget* window, bool on) {
+    window->setProperty(hintsOffProperty, !on);
+}
 
-bool showHints(const QWidget* window) { return !window->property(hintsOffProperty).toBool(); }
+bool showHints(const QWidget* window) {
+    return !window->property(hintsOffProperty).toBool();
+}
 
 void installHintFilter() {
     static HintFilter* filter = nullptr;

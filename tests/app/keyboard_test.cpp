@@ -26,8 +26,9 @@ QString focusName() {
     QWidget* w = QApplication::focusWidget();
     if (!w)
         return QStringLiteral("(none)");
-    return w->objectName().isEmpty() ? w->parentWidget()->objectName() + "/" + w->property("text").toString()
-                                     : w->objectName();
+    return w->objectName().isEmpty()
+               ? w->parentWidget()->objectName() + "/" + w->property("text").toString()
+               : w->objectName();
 }
 
 void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -71,17 +72,17 @@ TEST_F(Keyboard, FuelMixPageTabOrderAndTheKindByArrows) {
     EXPECT_EQ(main->PageControl->currentIndex(), 1);
     EXPECT_TRUE(main->mnuProgrammDrucken->isEnabled());
     main->tabSpritmix->edtMengeGesamtMethanol->setFocus();
-    EXPECT_EQ(walk(11), QStringList({"edtMengeGesamtMethanol", "edtPreisMethanol",
-                                     "edtProzentOel", "edtPreisOel", "edtProzentNitro",
-                                     "edtPreisNitro", "edtZusatz", "edtProzentZusatz",
-                                     "edtPreisZusatz", "rbMethanol", "edtMengeGesamtMethanol"}));
+    EXPECT_EQ(walk(11), QStringList({"edtMengeGesamtMethanol", "edtPreisMethanol", "edtProzentOel",
+                                     "edtPreisOel", "edtProzentNitro", "edtPreisNitro", "edtZusatz",
+                                     "edtProzentZusatz", "edtPreisZusatz", "rbMethanol",
+                                     "edtMengeGesamtMethanol"}));
     main->tabSpritmix->rbMethanol->setFocus();
     key(Qt::Key_Right);
     EXPECT_TRUE(main->tabSpritmix->rbBenzin->isChecked());
     EXPECT_EQ(main->tabSpritmix->lblGesamtpreis->text(), "Gesamtpreis: 0,00");
     main->tabSpritmix->edtMengeGesamtBenzin->setFocus();
-    EXPECT_EQ(walk(5), QStringList({"edtMengeGesamtBenzin", "edtMischung",
-                                    "edtPreisLiterBenzin", "edtPreisLiterOel", "rbBenzin"}));
+    EXPECT_EQ(walk(5), QStringList({"edtMengeGesamtBenzin", "edtMischung", "edtPreisLiterBenzin",
+                                    "edtPreisLiterOel", "rbBenzin"}));
 }
 
 TEST_F(Keyboard, ConsumptionPageByTabAndArrows) {

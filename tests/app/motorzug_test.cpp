@@ -21,7 +21,7 @@ TEST_F(Motorzug, TypedValuesRecomputeAtEveryKeystroke) {
         const char *width, *angle, *length, *vk, *vm;
     };
     const Case cases[] = {
-        {"60", "2,5", "120", "2,6 mm", "5,2 mm"}, {"80", "4", "110", "5,6 mm", "7,7 mm"},
+        {"60", "2,5", "120", "2,6 mm", "5,2 mm"},  {"80", "4", "110", "5,6 mm", "7,7 mm"},
         {"120", "30", "80", "69,3 mm", "46,2 mm"}, {"100", "45", "100", "100 mm", "100 mm"},
         {"50", "135", "100", "-50 mm", "-100 mm"}, {"50", "180", "100", "0 mm", "0 mm"},
         {"50", ",", "100", "0 mm", "0 mm"},
@@ -42,7 +42,10 @@ TEST_F(Motorzug, TheNumberFilterAdmitsDigitsBackspaceAndOneSeparator) {
         const char* shown;
     };
     const Case cases[] = {
-        {"a 1-+.2e", "12"}, {"1,2,3", "1,23"}, {",5", ",5"}, {"5,", "5,"},
+        {"a 1-+.2e", "12"},
+        {"1,2,3", "1,23"},
+        {",5", ",5"},
+        {"5,", "5,"},
     };
     for (const Case& c : cases) {
         replace(page->edtRumpfbreite, "");

@@ -327,8 +327,8 @@ TEST(AutoSize, TakesTheSizeOfQLabelsOwnHintForEveryKindOfCaption) {
         {"empty", "", Qt::AlignLeft, false, false},
         {"mnemonic (measured by the hint)", "&Rumpfbreite:", Qt::AlignLeft, false, false},
         {"rich text (measured by the hint)", "<b>fett</b> und mehr", Qt::AlignLeft, false, false},
-        {"word wrap (measured by the hint)", "Die aktuellste Version steht bereit.",
-         Qt::AlignLeft, false, true},
+        {"word wrap (measured by the hint)", "Die aktuellste Version steht bereit.", Qt::AlignLeft,
+         false, true},
     };
     QWidget window;
     for (const Case& c : cases) {

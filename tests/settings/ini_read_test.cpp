@@ -20,7 +20,9 @@ struct ReadCase {
     std::optional<std::string> expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -34,7 +36,8 @@ const std::optional<std::string> kMissing;
 INSTANTIATE_TEST_SUITE_P(
     Files, IniRead,
     ::testing::Values(
-        ReadCase{"section and key in another case", "[optionen]\r\nTOOLTIPS=1\r\n", "Optionen", "Tooltips", "1"},
+        ReadCase{"section and key in another case", "[optionen]\r\nTOOLTIPS=1\r\n", "Optionen",
+                 "Tooltips", "1"},
         ReadCase{"first of two equal keys", "[A]\nk=1\nK=2\n", "A", "k", "1"},
         ReadCase{"first of two equal sections", "[A]\nk=1\n[a]\nk=2\n", "A", "k", "1"},
         ReadCase{"key only in a repeated section", "[A]\nx=1\n[a]\nk=2\n", "A", "k", kMissing},
@@ -64,9 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"byte-order mark", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},
         ReadCase{"UTF-8 umlaut", "[A]\nk=\xC3\xA4\n", "A", "k", "\xC3\xA4"},
         ReadCase{"Windows-1252 umlaut", "[A]\nk=\xE4\n", "A", "k", "\xC3\xA4"},
-        ReadCase{"Windows-1252 euro and Y umlaut", "[A]\nk=\x80\x9F\n", "A", "k", "\xE2\x82\xAC\xC5\xB8"},
+        ReadCase{"Windows-1252 euro and Y umlaut", "[A]\nk=\x80\x9F\n", "A", "k",
+                 "\xE2\x82\xAC\xC5\xB8"},
         ReadCase{"unassigned Windows-1252 byte", "[A]\nk=\x81\n", "A", "k", "\xC2\x81"},
-        ReadCase{"overlong UTF-8 read as Windows-1252", "[A]\nk=\xC0\xAF\n", "A", "k", "\xC3\x80\xC2\xAF"},
+        ReadCase{"overlong UTF-8 read as Windows-1252", "[A]\nk=\xC0\xAF\n", "A", "k",
+                 "\xC3\x80\xC2\xAF"},
         ReadCase{"UTF-8 surrogate read as Windows-1252", "[A]\nk=\xED\xA0\x80\n", "A", "k",
                  "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         ReadCase{"cut UTF-8 read as Windows-1252", "[A]\nk=\xC3\n", "A", "k", "\xC3\x83"},

@@ -21,7 +21,9 @@ struct SetCase {
     std::string after;
 };
 
-void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniSet : public ::testing::TestWithParam<SetCase> {};
 
@@ -36,14 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
     Files, IniSet,
     ::testing::Values(
         SetCase{"new file", "", "A", "k", "v", "[A]\r\nk=v\r\n"},
-        SetCase{"value replaced in place",
-                "; mine\r\n[A]\r\nx=1\r\nk=old\r\n[Z]\r\nu=9\r\n", "A", "k", "new",
-                "; mine\r\n[A]\r\nx=1\r\nk=new\r\n[Z]\r\nu=9\r\n"},
+        SetCase{"value replaced in place", "; mine\r\n[A]\r\nx=1\r\nk=old\r\n[Z]\r\nu=9\r\n", "A",
+                "k", "new", "; mine\r\n[A]\r\nx=1\r\nk=new\r\n[Z]\r\nu=9\r\n"},
         SetCase{"key keeps its spelling and spacing", "[a]\nKEY = old\n", "A", "key", "v",
                 "[a]\nKEY = v\n"},
-        SetCase{"new key after the section's last key",
-                "[A]\nx=1\n\n; about B\n[B]\ny=2\n", "A", "k", "v",
-                "[A]\nx=1\nk=v\n\n; about B\n[B]\ny=2\n"},
+        SetCase{"new key after the section's last key", "[A]\nx=1\n\n; about B\n[B]\ny=2\n", "A",
+                "k", "v", "[A]\nx=1\nk=v\n\n; about B\n[B]\ny=2\n"},
         SetCase{"new key right after a heading without keys", "[A]\n; note\n[B]\n", "A", "k", "v",
                 "[A]\nk=v\n; note\n[B]\n"},
         SetCase{"new section at the end", "[A]\nx=1\n", "B", "k", "v", "[A]\nx=1\n[B]\nk=v\n"},
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"byte-order mark kept", "\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "2",
                 "\xEF\xBB\xBF[A]\nk=2\n"},
         SetCase{"value needing quotes", "", "A", "k", " v", "[A]\r\nk=\" v\"\r\n"},
-        SetCase{"line breaks in the value become blanks", "", "A", "k", std::string("a\r\nb\nc\rd\0e", 10),
-                "[A]\r\nk=a b c d e\r\n"},
+        SetCase{"line breaks in the value become blanks", "", "A", "k",
+                std::string("a\r\nb\nc\rd\0e", 10), "[A]\r\nk=a b c d e\r\n"},
         SetCase{"value that is not UTF-8 taken as Windows-1252", "", "A", "k", "\xE4",
                 "[A]\r\nk=\xC3\xA4\r\n"}),
     trelvino::test::CaseName());
@@ -75,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
 std::string windowsProfileValue(const std::string& line) {
     std::string value = line.substr(line.find('=') + 1);
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!value.empty() && blank(value.front())) value.erase(0, 1);
-    while (!value.empty() && blank(value.back())) value.pop_back();
+    while (!value.empty() && blank(value.front()))
+        value.erase(0, 1);
+    while (!value.empty() && blank(value.back()))
+        value.pop_back();
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -95,7 +97,9 @@ struct RoundTrip {
     std::string value;
 };
 
-void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -114,23 +118,16 @@ TEST_P(IniRoundTrip, ReadsBackUnchangedByTheWindowsRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IniRoundTrip,
-    ::testing::Values(RoundTrip{"empty", ""},
-                      RoundTrip{"plain", "Zusatz"},
-                      RoundTrip{"leading blank", " Nitro"},
-                      RoundTrip{"trailing blanks", "Nitro  "},
-                      RoundTrip{"tabs at both ends", "\tNitro\t"},
-                      RoundTrip{"only blanks", "   "},
+    ::testing::Values(RoundTrip{"empty", ""}, RoundTrip{"plain", "Zusatz"},
+                      RoundTrip{"leading blank", " Nitro"}, RoundTrip{"trailing blanks", "Nitro  "},
+                      RoundTrip{"tabs at both ends", "\tNitro\t"}, RoundTrip{"only blanks", "   "},
                       RoundTrip{"double quoted", "\"Nitro\""},
-                      RoundTrip{"single quoted", "'Nitro'"},
-                      RoundTrip{"lone double quote", "\""},
-                      RoundTrip{"lone single quote", "'"},
-                      RoundTrip{"two quotes", "\"\""},
-                      RoundTrip{"opening quote", "\"Nitro"},
-                      RoundTrip{"closing quote", "Nitro'"},
+                      RoundTrip{"single quoted", "'Nitro'"}, RoundTrip{"lone double quote", "\""},
+                      RoundTrip{"lone single quote", "'"}, RoundTrip{"two quotes", "\"\""},
+                      RoundTrip{"opening quote", "\"Nitro"}, RoundTrip{"closing quote", "Nitro'"},
                       RoundTrip{"quoted in blanks", "  \"Nitro\"  "},
                       RoundTrip{"quotes inside", "Rizinus \"extra\" 'fein'"},
-                      RoundTrip{"equals signs", "a=b=="},
-                      RoundTrip{"equals sign first", "=x"},
+                      RoundTrip{"equals signs", "a=b=="}, RoundTrip{"equals sign first", "=x"},
                       RoundTrip{"semicolon first", ";kein Kommentar"},
                       RoundTrip{"brackets", "[keine Sektion]"},
                       RoundTrip{"umlauts and euro", "\xC3\x96l \xC3\xA4\xC3\x9F \xE2\x82\xAC"},
@@ -144,7 +141,9 @@ struct BadName {
     std::string key;
 };
 
-void PrintTo(const BadName& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadName& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniBadName : public ::testing::TestWithParam<BadName> {};
 
@@ -155,19 +154,18 @@ TEST_P(IniBadName, IsRefusedAndChangesNothing) {
     EXPECT_FALSE(document.hasWrites());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, IniBadName,
-    ::testing::Values(BadName{"empty section", "", "k"},
-                      BadName{"section with blank", " A", "k"},
-                      BadName{"section with bracket", "A]", "k"},
-                      BadName{"section with line break", "A\nB", "k"},
-                      BadName{"empty key", "A", ""},
-                      BadName{"key with blank", "A", "k "},
-                      BadName{"key with equals sign", "A", "k=x"},
-                      BadName{"key like a comment", "A", ";k"},
-                      BadName{"key like a heading", "A", "[k]"},
-                      BadName{"key with NUL", "A", std::string("k\0x", 3)}),
-    trelvino::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Names, IniBadName,
+                         ::testing::Values(BadName{"empty section", "", "k"},
+                                           BadName{"section with blank", " A", "k"},
+                                           BadName{"section with bracket", "A]", "k"},
+                                           BadName{"section with line break", "A\nB", "k"},
+                                           BadName{"empty key", "A", ""},
+                                           BadName{"key with blank", "A", "k "},
+                                           BadName{"key with equals sign", "A", "k=x"},
+                                           BadName{"key like a comment", "A", ";k"},
+                                           BadName{"key like a heading", "A", "[k]"},
+                                           BadName{"key with NUL", "A", std::string("k\0x", 3)}),
+                         trelvino::test::CaseName());
 
 } // namespace
 } // namespace trelvino::settings
