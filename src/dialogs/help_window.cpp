@@ -17,10 +17,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTabBar>
 #include <QTabWidget>
 
 #include "dialogs/help_texts.h"
+#include "platform/controls.h"
 #include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/window.h"
@@ -106,10 +106,10 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("Hilfe zu Trelvino"));
     platform::setFixedClientSize(this, clientWidth, clientHeight);
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
+    // The same page control as the main window's: its tabs highlight under
+    // the pointer (the style alone draws no hover).
+    PageControl = new platform::PageControl(this, "PageControl");
     PageControl->setGeometry(7, 8, 418, 161);
-    PageControl->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the pointer
 }
 
 void TfrmHilfe::ensurePages() {
