@@ -53,9 +53,8 @@ void makeFile(const fs::path& file, const Kind& kind, std::size_t megabytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << kind.heading;
     std::string block;
-    while (block.size() + kind.line.size() <= kMegabyte) {
+    while (block.size() + kind.line.size() <= kMegabyte)
         block += kind.line;
-    }
     std::size_t written = 0;
     while (written + block.size() <= megabytes * kMegabyte) {
         out << block;
@@ -89,9 +88,8 @@ void runCase(const fs::path& file, int pipeEnd, bool work) {
         });
         times[1] = seconds(start);
     }
-    if (::write(pipeEnd, times, sizeof times) != sizeof times) {
+    if (::write(pipeEnd, times, sizeof times) != sizeof times)
         std::_Exit(3);
-    }
     std::_Exit(0);
 }
 
@@ -139,12 +137,10 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     std::vector<std::size_t> sizes;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i)
         sizes.push_back(static_cast<std::size_t>(std::atoi(argv[i])));
-    }
-    if (sizes.empty()) {
+    if (sizes.empty())
         sizes = {1, 20, 50};
-    }
     fs::create_directories(folder);
     const fs::path file = folder / "Trelvino.ini";
     makeFile(file, kKinds[0], 0);
@@ -156,9 +152,8 @@ int main(int argc, char** argv) {
                 "----------:|\n");
     const char* only = std::getenv("INI_BENCH_KINDS");
     for (const Kind& kind : kKinds) {
-        if (only && !std::strchr(only, static_cast<char>('0' + (&kind - kKinds)))) {
+        if (only && !std::strchr(only, static_cast<char>('0' + (&kind - kKinds))))
             continue;
-        }
         for (const std::size_t size : sizes) {
             std::vector<double> read, save, cpu, peak;
             for (int run = 0; run < runs; ++run) {

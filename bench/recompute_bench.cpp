@@ -9,11 +9,11 @@
 //   recompute_bench [RUNS]      prints median, 10th and 90th percentile
 #include <QApplication>
 #include <QElapsedTimer>
-#include <locale.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -22,10 +22,10 @@
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
+#include "calc/thrust_line.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "settings/ini_file.h"
-#include "calc/thrust_line.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ struct Summary {
 
 // Runs `step` `runs` times, timing each call alone (`prepare` runs before
 // each, untimed), and returns the spread in microseconds.
-template <typename Prepare, typename Step>
-Summary measure(int runs, Prepare prepare, Step step) {
+template <typename Prepare, typename Step> Summary measure(int runs, Prepare prepare, Step step) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i) {
@@ -59,13 +58,16 @@ void report(const char* what, const Summary& s) {
 }
 
 // Alternates the width so that every pass writes new result texts.
-const char* widthFor(int run) { return run % 2 == 0 ? "60" : "50"; }
+const char* widthFor(int run) {
+    return run % 2 == 0 ? "60" : "50";
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(11, std::atoi(argv[1])) : 20001;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
 
     // The bare computation, on texts held in memory.
@@ -83,10 +85,10 @@ int main(int argc, char* argv[]) {
     trelvino::app::TfrmMain& main = *program.windows().frmMain;
     QElapsedTimer waited;
     waited.start();
-    while (!main.initialValuesApplied() && waited.elapsed() < 5000) {
+    while (!main.initialValuesApplied() && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    if (!main.initialValuesApplied()) main.FormActivate();
+    if (!main.initialValuesApplied())
+        main.FormActivate();
     trelvino::app::MotorzugPage& page = *main.tabMotorzug;
     const std::string shownBefore = page.lblVersatzVK->textUtf8();
 
@@ -104,16 +106,17 @@ int main(int argc, char* argv[]) {
     // A field change as a keystroke makes it: the change handler runs the
     // recompute inside the setting call.
     const Summary change = measure(
-        runs, [](int) {}, [&, i = 0]() mutable { page.edtRumpfbreite->setTextUtf8(widthFor(i++)); });
+        runs, [](int) {},
+        [&, i = 0]() mutable { page.edtRumpfbreite->setTextUtf8(widthFor(i++)); });
     QApplication::processEvents();
 
     // One fuel mix pass each, the total alternating so that every pass
     // writes new quantities and prices (the gasoline quantities run the
     // nested pass as they do in the window).
     trelvino::app::SpritmixPage& mix = *main.tabSpritmix;
-    for (trelvino::platform::Edit* price : {mix.edtPreisMethanol, mix.edtPreisOel, mix.edtPreisNitro,
-                                            mix.edtPreisZusatz, mix.edtPreisLiterBenzin,
-                                            mix.edtPreisLiterOel})
+    for (trelvino::platform::Edit* price :
+         {mix.edtPreisMethanol, mix.edtPreisOel, mix.edtPreisNitro, mix.edtPreisZusatz,
+          mix.edtPreisLiterBenzin, mix.edtPreisLiterOel})
         price->setTextUtf8("2,50");
     mix.edtProzentOel->setTextUtf8("18");
     auto mixPass = [&](trelvino::platform::Edit* total) {

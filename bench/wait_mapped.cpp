@@ -71,12 +71,12 @@ std::string titleOf(Display* display, Window window) {
     unsigned long rest = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &count, &rest, &data) == Success &&
-        data != nullptr && type == utf8) {
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &rest, &data) == Success &&
+        data != nullptr && type == utf8)
         title.assign(reinterpret_cast<const char*>(data), count);
-    }
-    if (data != nullptr) XFree(data);
+    if (data != nullptr)
+        XFree(data);
     if (title.empty()) {
         char* name = nullptr;
         if (XFetchName(display, window, &name) && name != nullptr) {
@@ -91,7 +91,8 @@ std::string titleOf(Display* display, Window window) {
 bool nextEvent(Display* display, XEvent& event, double deadlineMs) {
     while (XPending(display) == 0) {
         const double left = deadlineMs - nowMs();
-        if (left <= 0) return false;
+        if (left <= 0)
+            return false;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(left) + 1);
     }
@@ -130,7 +131,9 @@ void sendProbe(Display* display, Window window) {
 
 // A top-level may be gone before our requests about it arrive (toolkits
 // create and destroy short-lived windows at start); such errors are ignored.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 } // namespace
 
@@ -150,11 +153,13 @@ int main(int argc, char* argv[]) {
     for (int attempt = 0; attempt < 100 && display == nullptr; ++attempt) {
         display = XOpenDisplay(nullptr);
         if (display == nullptr) {
-            if (std::getenv("WAIT_MAPPED_TRACE") != nullptr) std::perror("XOpenDisplay");
+            if (std::getenv("WAIT_MAPPED_TRACE") != nullptr)
+                std::perror("XOpenDisplay");
             usleep(20000);
         }
     }
-    if (display == nullptr) fail(0, "cannot open the display");
+    if (display == nullptr)
+        fail(0, "cannot open the display");
     XSetErrorHandler(ignoreError);
     const Window root = DefaultRootWindow(display);
     // Creation and mapping of top-levels; the ping answers, which a Qt
@@ -170,7 +175,8 @@ int main(int argc, char* argv[]) {
 
     const double start = nowMs();
     const pid_t child = fork();
-    if (child < 0) fail(0, "fork failed");
+    if (child < 0)
+        fail(0, "fork failed");
     if (child == 0) {
         close(ConnectionNumber(display));
         execvp(argv[2], argv + 2);
@@ -193,7 +199,8 @@ int main(int argc, char* argv[]) {
     };
     XEvent event;
     while (ready < 0) {
-        if (!nextEvent(display, event, deadline)) fail(child, "timed out waiting for the window");
+        if (!nextEvent(display, event, deadline))
+            fail(child, "timed out waiting for the window");
         const double at = nowMs();
         if (trace)
             std::fprintf(stderr, "%8.2f event %d window %lx\n", at - start, event.type,
@@ -257,7 +264,8 @@ int main(int argc, char* argv[]) {
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) < 0) fail(0, "wait4 failed");
+    if (wait4(child, &status, 0, &usage) < 0)
+        fail(0, "wait4 failed");
     const auto ms = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     };

@@ -10,8 +10,7 @@
 
 namespace trelvino::app {
 
-template <typename Id>
-class ControlTexts : public calc::Texts<Id> {
+template <typename Id> class ControlTexts : public calc::Texts<Id> {
 public:
     void bind(Id id, platform::Edit* edit) { slot(id) = {edit, nullptr}; }
     void bind(Id id, platform::Label* label) { slot(id) = {nullptr, label}; }

@@ -13,7 +13,9 @@ namespace {
 constexpr char16_t backspace = 8;
 constexpr char16_t enter = 13;
 
-bool isDigit(char16_t key) { return key >= u'0' && key <= u'9'; }
+bool isDigit(char16_t key) {
+    return key >= u'0' && key <= u'9';
+}
 } // namespace
 
 void KeyFilters::CheckEnter(char16_t& key) {

@@ -86,8 +86,9 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
 
     for (QPushButton* help : {tabMotorzug->btnHilfeMotorzug, tabSpritmix->btnHilfeSpritmix,
                               tabSpritverbrauch->btnHilfeSpritverbrauch})
-        connect(help, &QPushButton::clicked, this,
-                [this] { platform::guarded([this] { HilfeClick(); }); });
+        connect(
+            help, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { HilfeClick(); }); });
     connect(tabSpritmix->btnDrucken, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { btnDruckenClick(); }); });
 
@@ -148,20 +149,23 @@ QPoint TfrmMain::centredPosition() const {
 }
 
 void TfrmMain::centreOnScreen() {
-    platform::placeFrame(this, [this] { return centredPosition(); });
+    platform::placeFrame(
+        this, [this] { return centredPosition(); });
 }
 
 void TfrmMain::placeAt(QPoint saved) {
-    platform::placeFrame(this, [this, saved] {
-        // A place the user could not reach (saved on a larger screen, or
-        // on one that is gone) counts as none: centred, as at a first start.
-        const QRect frame(saved, platform::outerFrame(this).size());
-        const int titleBar = platform::titleBarHeight(this);
-        for (const QScreen* screen : QGuiApplication::screens())
-            if (platform::titleBarReachable(screen->availableGeometry(), frame, titleBar))
-                return saved;
-        return centredPosition();
-    });
+    platform::placeFrame(
+        this,
+        [this, saved] {
+            // A place the user could not reach (saved on a larger screen, or
+            // on one that is gone) counts as none: centred, as at a first start.
+            const QRect frame(saved, platform::outerFrame(this).size());
+            const int titleBar = platform::titleBarHeight(this);
+            for (const QScreen* screen : QGuiApplication::screens())
+                if (platform::titleBarReachable(screen->availableGeometry(), frame, titleBar))
+                    return saved;
+            return centredPosition();
+        });
 }
 
 bool TfrmMain::event(QEvent* event) {

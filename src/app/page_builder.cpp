@@ -16,8 +16,8 @@ platform::Label* placeLabel(QWidget* parent, const char* name, const QString& ca
     return label;
 }
 
-platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int width,
-                          int height, const QString& hint) {
+platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const QString& hint) {
     auto* edit = new platform::Edit(parent, name);
     edit->setGeometry(x, y, width, height);
     if (!hint.isEmpty())
@@ -25,8 +25,8 @@ platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int w
     return edit;
 }
 
-QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption, int x,
-                         int y, int width, int height, const QString& hint) {
+QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                         int width, int height, const QString& hint) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, y, width, height);

@@ -15,11 +15,11 @@ namespace trelvino::app {
 
 platform::Label* placeLabel(QWidget* parent, const char* name, const QString& caption, int x,
                             int y);
-platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int width,
-                          int height, const QString& hint);
+platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int width, int height,
+                          const QString& hint);
 // A button that is no tab stop (it still takes the focus when clicked).
-QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption, int x,
-                         int y, int width, int height, const QString& hint);
+QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                         int width, int height, const QString& hint);
 void setBold(QWidget* widget);
 
 } // namespace trelvino::app

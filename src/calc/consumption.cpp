@@ -23,9 +23,8 @@ float revolutionsPerIntake(Principle principle) {
 void computeConsumption(Texts<ConsumptionField>& texts, Fuel fuel, Principle principle,
                         char separator) {
     using F = ConsumptionField;
-    if (anyEmpty(texts, {F::Hubraum, F::Drehzahl})) {
+    if (anyEmpty(texts, {F::Hubraum, F::Drehzahl}))
         return;
-    }
     const float k = airPerFuel(fuel);
     const float n = revolutionsPerIntake(principle);
     const float displacement = readSingle(texts, F::Hubraum, separator);

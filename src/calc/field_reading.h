@@ -13,11 +13,9 @@ namespace trelvino::calc {
 // True when one of the fields, tested in the order given, holds no
 // characters at all (blanks count as text).
 template <typename Id> bool anyEmpty(const Texts<Id>& texts, std::initializer_list<Id> fields) {
-    for (Id id : fields) {
-        if (texts.get(id).empty()) {
+    for (Id id : fields)
+        if (texts.get(id).empty())
             return true;
-        }
-    }
     return false;
 }
 

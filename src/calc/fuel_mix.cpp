@@ -37,9 +37,8 @@ float priceOf(const Texts<FuelMixField>& texts, F pricePerLitre, float quantity,
 
 void computeMethanol(Texts<FuelMixField>& texts, char separator) {
     if (anyEmpty(texts, {F::MengeGesamtMethanol, F::ProzentOel, F::ProzentNitro, F::ProzentZusatz,
-                         F::PreisMethanol, F::PreisOel, F::PreisNitro, F::PreisZusatz})) {
+                         F::PreisMethanol, F::PreisOel, F::PreisNitro, F::PreisZusatz}))
         return;
-    }
     const float total = readSingle(texts, F::MengeGesamtMethanol, separator);
     const float oilShare = readSingle(texts, F::ProzentOel, separator);
     const float nitroShare = readSingle(texts, F::ProzentNitro, separator);
@@ -80,10 +79,8 @@ void computeMethanol(Texts<FuelMixField>& texts, char separator) {
 }
 
 void computeGasoline(Texts<FuelMixField>& texts, char separator) {
-    if (anyEmpty(texts,
-                 {F::MengeGesamtBenzin, F::Mischung, F::PreisLiterBenzin, F::PreisLiterOel})) {
+    if (anyEmpty(texts, {F::MengeGesamtBenzin, F::Mischung, F::PreisLiterBenzin, F::PreisLiterOel}))
         return;
-    }
     const float total = readSingle(texts, F::MengeGesamtBenzin, separator);
     const Extended ratio = readField(texts, F::Mischung, separator);
     const float parts = numbers::toSingle(numbers::add(ratio, 1.0f));
@@ -113,11 +110,10 @@ void computeGasoline(Texts<FuelMixField>& texts, char separator) {
 } // namespace
 
 void computeFuelMix(Texts<FuelMixField>& texts, bool methanol, char separator) {
-    if (methanol) {
+    if (methanol)
         computeMethanol(texts, separator);
-    } else {
+    else
         computeGasoline(texts, separator);
-    }
 }
 
 } // namespace trelvino::calc

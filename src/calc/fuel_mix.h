@@ -8,15 +8,34 @@ namespace trelvino::calc {
 
 enum class FuelMixField {
     // methanol panel inputs
-    MengeGesamtMethanol, ProzentOel, ProzentNitro, ProzentZusatz,
-    PreisMethanol, PreisOel, PreisNitro, PreisZusatz,
+    MengeGesamtMethanol,
+    ProzentOel,
+    ProzentNitro,
+    ProzentZusatz,
+    PreisMethanol,
+    PreisOel,
+    PreisNitro,
+    PreisZusatz,
     // methanol panel outputs
-    ProzentMethanol, MengeMethanol, MengeOel, MengeNitro, MengeZusatz,
-    PreisMengeMethanol, PreisMengeOel, PreisMengeNitro, PreisMengeZusatz,
+    ProzentMethanol,
+    MengeMethanol,
+    MengeOel,
+    MengeNitro,
+    MengeZusatz,
+    PreisMengeMethanol,
+    PreisMengeOel,
+    PreisMengeNitro,
+    PreisMengeZusatz,
     // gasoline panel inputs
-    MengeGesamtBenzin, Mischung, PreisLiterBenzin, PreisLiterOel,
+    MengeGesamtBenzin,
+    Mischung,
+    PreisLiterBenzin,
+    PreisLiterOel,
     // gasoline panel outputs (the two quantities are read back for pricing)
-    MengeBenzin, MengeOelBenzin, PreisBenzin, PreisOelBenzin,
+    MengeBenzin,
+    MengeOelBenzin,
+    PreisBenzin,
+    PreisOelBenzin,
     // shared
     Gesamtpreis, // caption of the total-price label
     Count

@@ -10,8 +10,7 @@
 
 namespace trelvino::calc {
 
-template <typename Id>
-class Texts {
+template <typename Id> class Texts {
 public:
     virtual ~Texts() = default;
     virtual std::string get(Id id) const = 0;
@@ -20,8 +19,7 @@ public:
 
 // Texts held in memory, for tests and the probe. Id must be an enum whose
 // last enumerator is Count.
-template <typename Id>
-class TextArray : public Texts<Id> {
+template <typename Id> class TextArray : public Texts<Id> {
 public:
     std::string get(Id id) const override { return texts_[static_cast<std::size_t>(id)]; }
     void set(Id id, const std::string& text) override {

@@ -24,9 +24,8 @@ std::string offsetCaption(Extended offset, char separator) {
 
 void computeThrustLine(Texts<ThrustLineField>& texts, char separator) {
     using F = ThrustLineField;
-    if (anyEmpty(texts, {F::Spantwinkel, F::Rumpfbreite, F::Einbaulaenge})) {
+    if (anyEmpty(texts, {F::Spantwinkel, F::Rumpfbreite, F::Einbaulaenge}))
         return;
-    }
     const float angle = readSingle(texts, F::Spantwinkel, separator);
     const float width = readSingle(texts, F::Rumpfbreite, separator);
     const float length = readSingle(texts, F::Einbaulaenge, separator);

@@ -7,11 +7,11 @@
 namespace trelvino::calc {
 
 enum class ThrustLineField {
-    Rumpfbreite,   // input: width, mm
-    Spantwinkel,   // input: angle, degrees
-    Einbaulaenge,  // input: installation length, mm
-    VersatzVK,     // output caption
-    VersatzVM,     // output caption
+    Rumpfbreite,  // input: width, mm
+    Spantwinkel,  // input: angle, degrees
+    Einbaulaenge, // input: installation length, mm
+    VersatzVK,    // output caption
+    VersatzVM,    // output caption
     Count
 };
 

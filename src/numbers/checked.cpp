@@ -11,12 +11,10 @@ namespace {
 // An infinite or undefined result of finite operands is the program's error;
 // finite results pass unchanged (underflow and inexactness are no errors).
 Extended checkedResult(Extended result, Extended a, Extended b) {
-    if (std::isnan(result)) {
+    if (std::isnan(result))
         throw InvalidOperation();
-    }
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
+    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
         throw Overflow();
-    }
     return result;
 }
 
@@ -27,12 +25,10 @@ float toSingle(Extended v) {
     // between it and 2^128, and ties go to the even 2^128: from there on the
     // rounding is infinite. Testing first also keeps the conversion defined.
     constexpr Extended firstInfinite = 0x1.ffffffp127L;
-    if (std::isnan(v)) {
+    if (std::isnan(v))
         throw InvalidOperation();
-    }
-    if (std::fabs(v) >= firstInfinite) {
+    if (std::fabs(v) >= firstInfinite)
         throw Overflow();
-    }
     return static_cast<float>(v);
 }
 
@@ -53,9 +49,8 @@ Extended mul(Extended a, Extended b) {
 
 Extended div(Extended a, Extended b) {
     if (b == 0) {
-        if (a == 0 || std::isnan(a)) {
+        if (a == 0 || std::isnan(a))
             throw InvalidOperation();
-        }
         throw DivisionByZero();
     }
     const Extended quotient = a / b;
@@ -65,9 +60,8 @@ Extended div(Extended a, Extended b) {
 Extended tan(Extended x) {
     // The tangent is defined for arguments below 2^63 in magnitude only.
     constexpr Extended limit = 0x1p63L;
-    if (std::isnan(x) || std::fabs(x) >= limit) {
+    if (std::isnan(x) || std::fabs(x) >= limit)
         throw InvalidOperation();
-    }
     return std::tan(x);
 }
 

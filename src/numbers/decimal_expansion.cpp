@@ -27,11 +27,9 @@ DecimalDigits exactExpansion(Extended magnitude) {
     // radix character looks like.
     DecimalDigits result;
     const char* p = buffer;
-    for (; *p != '\0' && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
+    for (; *p != '\0' && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
             result.digits.push_back(*p);
-        }
-    }
     const int printfExponent = (*p == 'e') ? std::atoi(p + 1) : 0;
     result.exponent = printfExponent + 1;
     return result;
@@ -69,19 +67,16 @@ Extended withNormalEncoding(Extended magnitude) {
 
 DecimalDigits expandDecimal(Extended value, int maxDigits, std::optional<int> maxDecimals) {
     const Extended magnitude = withNormalEncoding(std::fabs(value));
-    if (magnitude == 0 || std::fpclassify(magnitude) == FP_SUBNORMAL) {
+    if (magnitude == 0 || std::fpclassify(magnitude) == FP_SUBNORMAL)
         return {};
-    }
     DecimalDigits result = exactExpansion(magnitude);
     result.negative = std::signbit(value);
 
     int keep = maxDigits;
-    if (maxDecimals) {
+    if (maxDecimals)
         keep = std::min(keep, result.exponent + *maxDecimals);
-    }
-    if (keep < 0) {
+    if (keep < 0)
         return {};
-    }
     if (keep < kExactDigits) {
         const bool roundUp = result.digits[static_cast<std::size_t>(keep)] >= '5';
         result.digits.resize(static_cast<std::size_t>(keep));
@@ -92,19 +87,16 @@ DecimalDigits expandDecimal(Extended value, int maxDigits, std::optional<int> ma
     }
     const auto lastNonZero = result.digits.find_last_not_of('0');
     result.digits.resize(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
-    if (result.isZero()) {
+    if (result.isZero())
         return {};
-    }
     return result;
 }
 
 std::optional<std::string> nonFiniteText(Extended value) {
-    if (std::isnan(value)) {
+    if (std::isnan(value))
         return "NAN";
-    }
-    if (std::isinf(value)) {
+    if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
-    }
     return std::nullopt;
 }
 

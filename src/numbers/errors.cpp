@@ -9,9 +9,8 @@ ConversionError::ConversionError(const std::string& text)
 std::string boxText(const std::string& message) {
     // Compared as bytes: a message ending in a UTF-8 character ends in a
     // byte above 0x7F and so gets its full stop too.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + '.';
-    }
     return message;
 }
 

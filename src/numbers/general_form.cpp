@@ -13,13 +13,11 @@ constexpr int kSmallestFixedExponent = -3;
 } // namespace
 
 std::string formatGeneral(Extended value, char separator) {
-    if (auto special = nonFiniteText(value)) {
+    if (auto special = nonFiniteText(value))
         return *special;
-    }
     const DecimalDigits d = expandDecimal(value, kGeneralDigits, std::nullopt);
-    if (d.isZero()) {
+    if (d.isZero())
         return "0";
-    }
 
     std::string text = d.negative ? "-" : "";
     const auto count = static_cast<int>(d.digits.size());

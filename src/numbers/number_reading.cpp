@@ -27,9 +27,8 @@ Extended readNumber(std::string_view text, char separator) {
     const auto at = [&text](std::size_t pos) { return pos < text.size() ? text[pos] : '\0'; };
     const auto atEnd = [&] { return i >= text.size(); };
 
-    while (!atEnd() && text[i] == ' ') {
+    while (!atEnd() && text[i] == ' ')
         ++i;
-    }
     bool negative = false;
     if (!atEnd() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -51,9 +50,8 @@ Extended readNumber(std::string_view text, char separator) {
             ++fractionDigits;
         }
     }
-    if (!sawMantissa) {
+    if (!sawMantissa)
         throw invalid();
-    }
 
     int exponent = 0;
     if (at(i) == 'e' || at(i) == 'E') {
@@ -67,16 +65,13 @@ Extended readNumber(std::string_view text, char separator) {
             exponent = exponent * 10 + (at(i) - '0');
             ++i;
         }
-        if (exponentNegative) {
+        if (exponentNegative)
             exponent = -exponent;
-        }
     }
-    while (!atEnd() && text[i] == ' ') {
+    while (!atEnd() && text[i] == ' ')
         ++i;
-    }
-    if (!atEnd()) {
+    if (!atEnd())
         throw invalid();
-    }
 
     // Canonical form "[-]DIGITSeSCALE", the value the text writes.
     std::string canonical = negative ? "-" : "";
@@ -87,9 +82,8 @@ Extended readNumber(std::string_view text, char separator) {
     canonical.append(scale, std::to_chars(scale, scale + sizeof scale, scaleValue).ptr);
 
     const Extended value = strtold_l(canonical.c_str(), nullptr, cLocale());
-    if (std::isinf(value)) {
+    if (std::isinf(value))
         throw invalid(); // beyond the extended range; an underflow is no error
-    }
     return value;
 }
 

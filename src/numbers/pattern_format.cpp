@@ -14,40 +14,33 @@ int decimalPlaces(Pattern pattern) {
 
 // Digit i (counted from 0) of the expansion, zero outside the kept digits.
 char digitAt(const DecimalDigits& d, int i) {
-    if (i < 0 || i >= static_cast<int>(d.digits.size())) {
+    if (i < 0 || i >= static_cast<int>(d.digits.size()))
         return '0';
-    }
     return d.digits[static_cast<std::size_t>(i)];
 }
 
 } // namespace
 
 std::string formatPattern(Extended value, Pattern pattern, char separator) {
-    if (auto special = nonFiniteText(value)) {
+    if (auto special = nonFiniteText(value))
         return *special;
-    }
     const int places = decimalPlaces(pattern);
     const DecimalDigits d = expandDecimal(value, kPatternDigits, places);
-    if (!d.isZero() && d.exponent > kLargestIntegerDigits) {
+    if (!d.isZero() && d.exponent > kLargestIntegerDigits)
         return formatGeneral(value, separator);
-    }
 
     std::string text = d.negative ? "-" : "";
-    if (d.exponent > 0) {
-        for (int i = 0; i < d.exponent; ++i) {
+    if (d.exponent > 0)
+        for (int i = 0; i < d.exponent; ++i)
             text += digitAt(d, i);
-        }
-    } else {
+    else
         text += '0';
-    }
 
     std::string fraction;
-    for (int i = 0; i < places; ++i) {
+    for (int i = 0; i < places; ++i)
         fraction += digitAt(d, d.exponent + i);
-    }
-    if (pattern != Pattern::TwoFixed) {
+    if (pattern != Pattern::TwoFixed)
         fraction.erase(fraction.find_last_not_of('0') + 1); // npos + 1 == 0
-    }
     if (!fraction.empty()) {
         text += separator;
         text += fraction;

@@ -10,8 +10,7 @@
 namespace trelvino::platform {
 
 // Runs one event's handler. Returns false when it ended with an error.
-template <typename Handler>
-bool guarded(Handler&& handler) {
+template <typename Handler> bool guarded(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
         return true;

@@ -15,7 +15,9 @@ LinkOpener& LinkOpener::current() {
     return installed ? *installed : desktop;
 }
 
-void LinkOpener::install(LinkOpener* opener) { installed = opener; }
+void LinkOpener::install(LinkOpener* opener) {
+    installed = opener;
+}
 
 void DesktopLinkOpener::open(const QString& url) {
     QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));

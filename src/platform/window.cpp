@@ -101,7 +101,8 @@ void moveFocus(QWidget* window, bool forward) {
 }
 
 void requestFocusMove(QWidget* window, bool forward) {
-    QTimer::singleShot(0, window, [window, forward] { moveFocus(window, forward); });
+    QTimer::singleShot(
+        0, window, [window, forward] { moveFocus(window, forward); });
 }
 
 void setTopmost(QWidget* window, bool on) {

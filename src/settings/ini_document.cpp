@@ -32,9 +32,8 @@ struct Parsed {
 Parsed parseLine(std::string_view text) {
     Parsed parsed;
     const std::string_view trimmed = trimBlanks(text);
-    if (trimmed.starts_with(';')) {
+    if (trimmed.starts_with(';'))
         return parsed;
-    }
     if (trimmed.starts_with('[')) {
         const std::size_t close = trimmed.find(']');
         if (close != std::string_view::npos) {
@@ -56,9 +55,8 @@ Parsed parseLine(std::string_view text) {
 std::uint32_t nameHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (char c : name) {
-        if (c >= 'A' && c <= 'Z') {
+        if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-        }
         hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
     }
     return hash;
@@ -66,9 +64,8 @@ std::uint32_t nameHash(std::string_view name) {
 
 std::size_t lineLength(std::string_view text, std::size_t offset) {
     std::size_t i = offset;
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n') {
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
         ++i;
-    }
     return i - offset;
 }
 
@@ -88,9 +85,8 @@ std::size_t nextLine(std::string_view text, std::size_t offset) {
 
 // Calls visit(offset, line) for every line of the text.
 template <typename Visit> void forEachLine(std::string_view text, Visit visit) {
-    for (std::size_t offset = 0; offset < text.size(); offset = nextLine(text, offset)) {
+    for (std::size_t offset = 0; offset < text.size(); offset = nextLine(text, offset))
         visit(offset, text.substr(offset, lineLength(text, offset)));
-    }
 }
 
 bool endsLine(const std::string& text) {
@@ -124,27 +120,24 @@ enum class ReadResult { Read, Missing, Unreadable };
 ReadResult readFile(const std::filesystem::path& file, std::string& bytes) {
     // Non-blocking, so that a pipe in place of the file cannot hang the open.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-    }
     struct stat info {};
     ReadResult result = ReadResult::Read;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) > IniDocument::kMaxFileBytes) {
+        static_cast<std::uintmax_t>(info.st_size) > IniDocument::kMaxFileBytes)
         result = ReadResult::Unreadable;
-    } else {
+    else
         bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
     char buffer[65536];
     while (result == ReadResult::Read) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0 && bytes.size() + static_cast<std::size_t>(n) <= IniDocument::kMaxFileBytes) {
+        if (n > 0 && bytes.size() + static_cast<std::size_t>(n) <= IniDocument::kMaxFileBytes)
             bytes.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
+        else if (n == 0)
             break;
-        } else if (n > 0 || errno != EINTR) {
+        else if (n > 0 || errno != EINTR)
             result = ReadResult::Unreadable; // grew beyond the limit, or failed
-        }
     }
     ::close(fd);
     return result;
@@ -153,9 +146,8 @@ ReadResult readFile(const std::filesystem::path& file, std::string& bytes) {
 } // namespace
 
 IniDocument IniDocument::parse(std::string_view bytes) {
-    if (bytes.size() > kMaxFileBytes) {
+    if (bytes.size() > kMaxFileBytes)
         throw std::length_error("settings file too large");
-    }
     IniDocument document;
     document.file_ = decodeFile(std::string(bytes));
     document.index();
@@ -164,12 +156,10 @@ IniDocument IniDocument::parse(std::string_view bytes) {
 
 void IniDocument::index() {
     const std::string_view text = file_.text;
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("settings file too large");
-    }
-    if (const std::string_view first = lineEnd(text, 0); !first.empty()) {
+    if (const std::string_view first = lineEnd(text, 0); !first.empty())
         lineEnd_ = std::string(first);
-    }
     // Counted first, so that the index takes no more memory than it needs.
     std::size_t headings = 0, keys = 0;
     forEachLine(text, [&](std::size_t, std::string_view line) {
@@ -182,11 +172,10 @@ void IniDocument::index() {
     forEachLine(text, [&](std::size_t offset, std::string_view line) {
         const Parsed parsed = parseLine(line);
         const Entry entry{static_cast<std::uint32_t>(offset), nameHash(parsed.name)};
-        if (parsed.kind == Kind::Section) {
+        if (parsed.kind == Kind::Section)
             sections_.push_back({entry, static_cast<std::uint32_t>(keys_.size())});
-        } else if (parsed.kind == Kind::Key && !sections_.empty()) {
+        else if (parsed.kind == Kind::Key && !sections_.empty())
             keys_.push_back(entry);
-        }
     });
 }
 
@@ -220,9 +209,8 @@ IniDocument IniDocument::load(const std::filesystem::path& file) {
 
 IniDocument IniDocument::loadForUpdate(const std::filesystem::path& file) {
     Loaded loaded = read(file);
-    if (loaded.state == FileState::Unreadable) {
+    if (loaded.state == FileState::Unreadable)
         throw SettingsWriteError(file);
-    }
     return std::move(loaded.document);
 }
 
@@ -247,9 +235,8 @@ std::size_t IniDocument::keysEnd(std::size_t section) const {
 std::size_t IniDocument::findSection(std::string_view name, std::uint32_t hash) const {
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         const Entry& entry = sections_[s].entry;
-        if (entry.hash == hash && equalsIgnoringCase(parseLine(lineAt(entry.offset)).name, name)) {
+        if (entry.hash == hash && equalsIgnoringCase(parseLine(lineAt(entry.offset)).name, name))
             return s;
-        }
     }
     return kNone;
 }
@@ -257,12 +244,10 @@ std::size_t IniDocument::findSection(std::string_view name, std::uint32_t hash) 
 std::size_t IniDocument::findKey(std::size_t section, std::string_view name,
                                  std::uint32_t hash) const {
     const std::size_t end = keysEnd(section);
-    for (std::size_t k = sections_[section].firstKey; k < end; ++k) {
+    for (std::size_t k = sections_[section].firstKey; k < end; ++k)
         if (keys_[k].hash == hash &&
-            equalsIgnoringCase(parseLine(lineAt(keys_[k].offset)).name, name)) {
+            equalsIgnoringCase(parseLine(lineAt(keys_[k].offset)).name, name))
             return k;
-        }
-    }
     return kNone;
 }
 
@@ -275,9 +260,8 @@ std::optional<std::string> IniDocument::value(std::string_view section,
         return addedKey ? valueOfLine(addedKey->line) : std::nullopt;
     }
     const std::size_t k = findKey(s, key, nameHash(key));
-    if (k != kNone) {
+    if (k != kNone)
         return valueOfLine(keyLine(k));
-    }
     const auto added = addedKeys_.find(s);
     const AddedKey* addedKey = added != addedKeys_.end() ? findAdded(added->second, key) : nullptr;
     return addedKey ? valueOfLine(addedKey->line) : std::nullopt;
@@ -295,19 +279,17 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     hasWrites_ = true;
 
     const auto setAdded = [&](std::vector<AddedKey>& keys) {
-        if (AddedKey* existing = findAdded(keys, keyName)) {
+        if (AddedKey* existing = findAdded(keys, keyName))
             existing->line = existing->name + "=" + encoded;
-        } else {
+        else
             keys.push_back({keyName, newLine});
-        }
     };
     const std::size_t s = findSection(sectionName, nameHash(sectionName));
     if (s == kNone) {
-        if (AddedSection* added = findAdded(addedSections_, sectionName)) {
+        if (AddedSection* added = findAdded(addedSections_, sectionName))
             setAdded(added->keys);
-        } else {
+        else
             addedSections_.push_back({sectionName, {{keyName, newLine}}});
-        }
         return;
     }
     const std::size_t k = findKey(s, keyName, nameHash(keyName));
@@ -318,9 +300,8 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     // The key keeps its spelling and the spacing around its "=".
     const std::string_view line = keyLine(k);
     std::size_t valueStart = parseLine(line).valueStart;
-    while (valueStart < line.size() && (line[valueStart] == ' ' || line[valueStart] == '\t')) {
+    while (valueStart < line.size() && (line[valueStart] == ' ' || line[valueStart] == '\t'))
         ++valueStart;
-    }
     replaced_[k] = std::string(line.substr(0, valueStart)) + encoded;
 }
 
@@ -328,9 +309,8 @@ std::vector<IniDocument::Change> IniDocument::changes() const {
     // Added keys go after the line of their section's last key (or its
     // heading); a replaced line stands in for the old one.
     std::vector<Change> changes;
-    for (const auto& [key, line] : replaced_) {
+    for (const auto& [key, line] : replaced_)
         changes.push_back({keys_[key].offset, nullptr, &line});
-    }
     for (const auto& [section, keys] : addedKeys_) {
         const std::size_t end = keysEnd(section);
         const std::size_t last = end > sections_[section].firstKey
@@ -349,9 +329,8 @@ std::string IniDocument::merged(const std::vector<Change>& changes) const {
     std::string out;
     out.reserve(old.size() + 64 * (changes.size() + addedSections_.size()));
     const auto addLines = [&](const std::vector<AddedKey>& keys) {
-        if (!out.empty() && !endsLine(out)) {
+        if (!out.empty() && !endsLine(out))
             out += lineEnd_; // the old last line had no line end
-        }
         for (const AddedKey& key : keys) {
             out += key.line;
             out += lineEnd_;
@@ -377,9 +356,8 @@ std::string IniDocument::merged(const std::vector<Change>& changes) const {
 }
 
 std::string IniDocument::bytes() const {
-    if (!hasWrites_) {
+    if (!hasWrites_)
         return encodeFile(file_);
-    }
     return encodeFile(DecodedFile{file_.encoding, file_.preamble, merged(changes()), file_.tail});
 }
 

@@ -47,22 +47,18 @@ char32_t nextCharacter(std::string_view text, std::size_t& i) {
         ++i;
         return kNoCharacter;
     }
-    for (std::size_t k = 1; k < length; ++k) {
+    for (std::size_t k = 1; k < length; ++k)
         c = (c << 6) | (byte(i + k) & 0x3F);
-    }
     i += length;
     return c;
 }
 
 std::optional<char> toWindows1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
-    }
-    for (int k = 0; k < 32; ++k) {
-        if (kWindows1252High[k] == c) {
+    for (int k = 0; k < 32; ++k)
+        if (kWindows1252High[k] == c)
             return static_cast<char>(0x80 + k);
-        }
-    }
     return std::nullopt;
 }
 
@@ -104,9 +100,8 @@ std::string encodeUtf16(const DecodedFile& file, bool littleEndian) {
     };
     for (std::size_t i = 0; i < file.text.size();) {
         char32_t c = nextCharacter(file.text, i);
-        if (c == kNoCharacter) {
+        if (c == kNoCharacter)
             c = 0xFFFD;
-        }
         if (c >= 0x10000) {
             put(0xD800 + ((c - 0x10000) >> 10));
             put(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -125,20 +120,17 @@ std::optional<std::string> encodeWindows1252(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::optional<char> byte = toWindows1252(nextCharacter(text, i));
-        if (!byte) {
+        if (!byte)
             return std::nullopt;
-        }
         out += *byte;
     }
     return out;
 }
 
 bool isAscii(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (static_cast<std::uint8_t>(c) >= 0x80) {
+    for (const char c : bytes)
+        if (static_cast<std::uint8_t>(c) >= 0x80)
             return false;
-        }
-    }
     return true;
 }
 
@@ -176,9 +168,8 @@ DecodedFile decodeFile(std::string&& bytes) {
         file.text = decodeUtf16(view.substr(2), littleEndian, file.tail);
         return file;
     }
-    if (view.starts_with(kUtf8Mark)) {
+    if (view.starts_with(kUtf8Mark))
         file.preamble = std::string(kUtf8Mark);
-    }
     const std::string_view body = view.substr(file.preamble.size());
     if (isValidUtf8(body)) {
         bytes.erase(0, file.preamble.size());
@@ -190,9 +181,8 @@ DecodedFile decodeFile(std::string&& bytes) {
     file.encoding = Encoding::Windows1252;
     std::string text;
     text.reserve(body.size() + body.size() / 8);
-    for (const char c : body) {
+    for (const char c : body)
         appendUtf8(text, fromWindows1252(static_cast<unsigned char>(c)));
-    }
     file.text = std::move(text);
     return file;
 }
@@ -205,9 +195,8 @@ std::string encodeFile(DecodedFile file) {
     case Encoding::Windows1252:
         if (std::optional<std::string> bytes = encodeWindows1252(file.text)) {
             // Bytes that read as UTF-8 would come back as other characters.
-            if (isAscii(*bytes) || !isValidUtf8(*bytes)) {
+            if (isAscii(*bytes) || !isValidUtf8(*bytes))
                 return file.preamble + *bytes;
-            }
         }
         break;
     case Encoding::Utf8:

@@ -35,9 +35,8 @@ std::string temporaryPrefix(const std::filesystem::path& target) {
 // ("<prefix><pid>-<counter>-<nanoseconds>"), or nothing when the name is not
 // of that form.
 std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& prefix) {
-    if (!name.starts_with(prefix)) {
+    if (!name.starts_with(prefix))
         return std::nullopt;
-    }
     const std::string_view rest = std::string_view(name).substr(prefix.size());
     long long numbers[3] = {};
     const char* at = rest.data();
@@ -45,22 +44,19 @@ std::optional<pid_t> temporaryOwner(const std::string& name, const std::string& 
     for (int i = 0; i < 3; ++i) {
         const auto [stop, error] = std::from_chars(at, end, numbers[i]);
         if (error != std::errc() || stop == at ||
-            (i < 2 ? stop == end || *stop != '-' : stop != end)) {
+            (i < 2 ? stop == end || *stop != '-' : stop != end))
             return std::nullopt;
-        }
         at = stop + 1;
     }
-    if (numbers[0] <= 0 || numbers[0] > std::numeric_limits<pid_t>::max()) {
+    if (numbers[0] <= 0 || numbers[0] > std::numeric_limits<pid_t>::max())
         return std::nullopt;
-    }
     return static_cast<pid_t>(numbers[0]);
 }
 
 // True when no save of another running process can be under way in it.
 bool isLeftOver(const std::filesystem::directory_entry& entry, pid_t owner) {
-    if (owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH)) {
+    if (owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH))
         return true; // this process saves nothing now; that one has ended
-    }
     std::error_code failed;
     const auto written = std::filesystem::last_write_time(entry.path(), failed);
     return !failed && written < std::filesystem::file_time_type::clock::now() - kStaleAge;
@@ -74,16 +70,14 @@ void removeLeftovers(const std::filesystem::path& folder, const std::filesystem:
          it.increment(error)) {
         std::error_code failed;
         const std::optional<pid_t> owner = temporaryOwner(it->path().filename().string(), prefix);
-        if (owner && it->is_regular_file(failed) && isLeftOver(*it, *owner)) {
+        if (owner && it->is_regular_file(failed) && isLeftOver(*it, *owner))
             std::filesystem::remove(it->path(), failed);
-        }
     }
 }
 
 void check(bool ok) {
-    if (!ok) {
+    if (!ok)
         throw Failure{};
-    }
 }
 
 // The file being prepared. While it has no name (Linux O_TMPFILE) a crash
@@ -99,9 +93,8 @@ public:
             for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
                 const std::filesystem::path name = freshName();
                 fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-                if (fd_ >= 0) {
+                if (fd_ >= 0)
                     name_ = name;
-                }
                 check(fd_ >= 0 || errno == EEXIST);
             }
             check(fd_ >= 0);
@@ -110,20 +103,17 @@ public:
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
-        if (fd_ >= 0) {
+        if (fd_ >= 0)
             ::close(fd_);
-        }
-        if (!name_.empty()) {
+        if (!name_.empty())
             ::unlink(name_.c_str());
-        }
     }
 
     void write(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) {
+            if (n < 0 && errno == EINTR)
                 continue;
-            }
             check(n > 0);
             bytes.remove_prefix(static_cast<std::size_t>(n));
         }
@@ -148,9 +138,8 @@ public:
     // kill can leave a temporary file behind only in the moment between the
     // two steps.
     void renameOverTarget() {
-        if (name_.empty()) {
+        if (name_.empty())
             giveName();
-        }
         check(::rename(name_.c_str(), target_.c_str()) == 0);
         name_.clear();
         const int fd = fd_;
@@ -204,9 +193,8 @@ std::filesystem::path resolvedTarget(std::filesystem::path file) {
             check(errno == ENOENT);
             return file;
         }
-        if (!S_ISLNK(info.st_mode)) {
+        if (!S_ISLNK(info.st_mode))
             return file;
-        }
         const std::filesystem::path link = std::filesystem::read_symlink(file);
         file = link.is_absolute() ? link : file.parent_path() / link;
     }
@@ -217,9 +205,8 @@ std::filesystem::path resolvedTarget(std::filesystem::path file) {
 // one made read-only is refused, not replaced (the folder's permission
 // alone would allow the rename).
 void checkWritable(const std::filesystem::path& target) {
-    if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) != 0) {
+    if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) != 0)
         return; // a new file
-    }
     check(::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0);
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     check(fd >= 0);

@@ -35,17 +35,13 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
     } else {
         return 0;
     }
-    if (i + length > text.size()) {
+    if (i + length > text.size())
         return 0;
-    }
-    if (byte(i + 1) < low || byte(i + 1) > high) {
+    if (byte(i + 1) < low || byte(i + 1) > high)
         return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
             return 0;
-        }
-    }
     return length;
 }
 
@@ -65,62 +61,52 @@ char lower(char c) {
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t length = sequenceLength(bytes, i);
-        if (length == 0) {
+        if (length == 0)
             return false;
-        }
         i += length;
     }
     return true;
 }
 
 std::string decodeText(std::string_view bytes) {
-    if (isValidUtf8(bytes)) {
+    if (isValidUtf8(bytes))
         return std::string(bytes);
-    }
     std::string text;
     text.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
+    for (const char c : bytes)
         appendUtf8(text, fromWindows1252(static_cast<unsigned char>(c)));
-    }
     return text;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
+    if (a.size() != b.size())
         return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
             return false;
-        }
-    }
     return true;
 }
 
 std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
-    }
     return text;
 }
 
 std::string_view readValueText(std::string_view afterEquals) {
     std::string_view value = trimBlanks(afterEquals);
-    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front()) {
+    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    }
     return value;
 }
 
 std::string encodeValue(std::string_view value) {
     const bool needsQuotes = !value.empty() && (isBlank(value.front()) || isBlank(value.back()) ||
                                                 isQuote(value.front()) || isQuote(value.back()));
-    if (!needsQuotes) {
+    if (!needsQuotes)
         return std::string(value);
-    }
     std::string quoted;
     quoted.reserve(value.size() + 2);
     quoted += '"';
@@ -134,9 +120,8 @@ std::string withoutLineBreaks(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue; // the LF that follows stands for the pair
-        }
         out += c == '\r' || c == '\n' || c == '\0' ? ' ' : c;
     }
     return out;
@@ -146,9 +131,8 @@ std::string_view firstCharacters(std::string_view text, std::size_t maxCharacter
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<std::uint8_t>(text[i]) & 0xC0) != 0x80) {
-            if (count == maxCharacters) {
+            if (count == maxCharacters)
                 return text.substr(0, i);
-            }
             ++count;
         }
     }

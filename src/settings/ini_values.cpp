@@ -21,16 +21,14 @@ std::optional<int> parseWholeNumber(std::string_view text) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         base = 16;
         text.remove_prefix(2);
-        if (text.starts_with('-')) {
+        if (text.starts_with('-'))
             return std::nullopt; // from_chars would take a sign here
-        }
     }
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || error != std::errc() || stop != end) {
+    if (text.empty() || error != std::errc() || stop != end)
         return std::nullopt;
-    }
     return value;
 }
 
@@ -49,9 +47,8 @@ int readInteger(const IniDocument& document, std::string_view section, std::stri
 numbers::Extended readNumber(const IniDocument& document, std::string_view section,
                              std::string_view key, numbers::Extended fallback, char separator) {
     const std::optional<std::string> text = document.value(section, key);
-    if (!text) {
+    if (!text)
         return fallback;
-    }
     try {
         return numbers::readNumber(*text, separator);
     } catch (const numbers::Error&) {
@@ -67,9 +64,8 @@ bool readIsMethanol(const IniDocument& document, std::string_view section, std::
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
                      std::string_view fallback) {
     const std::optional<std::string> text = document.value(section, key);
-    if (!text) {
+    if (!text)
         return std::string(fallback);
-    }
     return std::string(firstCharacters(*text, kMaxTextCharacters));
 }
 
@@ -87,17 +83,15 @@ void writeInteger(IniDocument& document, std::string_view section, std::string_v
 
 void writeNumber(IniDocument& document, std::string_view section, std::string_view key,
                  double value, char separator) {
-    if (std::isnan(value)) {
+    if (std::isnan(value))
         throw numbers::InvalidOperation();
-    }
     const std::string text = numbers::formatGeneral(value, separator);
     // The text is read back into a double at the next start and save; one
     // that overflows there (an infinity, or a value whose 15 digits round
     // beyond the largest double) is never written.
     if (!std::isfinite(value) ||
-        !std::isfinite(static_cast<double>(numbers::readNumber(text, separator)))) {
+        !std::isfinite(static_cast<double>(numbers::readNumber(text, separator))))
         throw numbers::Overflow();
-    }
     document.set(section, key, text);
 }
 

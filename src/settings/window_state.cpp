@@ -42,9 +42,8 @@ struct NumberWriter {
             const auto value = static_cast<double>(numbers::readNumber(text, separator));
             writeNumber(file, section, key, value, separator);
         } catch (const numbers::Error&) {
-            if (!firstError) {
+            if (!firstError)
                 firstError = std::current_exception();
-            }
         }
     }
 };
@@ -149,9 +148,8 @@ void writeWindowState(IniDocument& file, const WindowState& s, bool withOptions,
             number(verbrauch, ("Drehzahl" + n).c_str(), e.drehzahl);
         }
     }
-    if (firstError) {
+    if (firstError)
         std::rethrow_exception(firstError);
-    }
 }
 
 } // namespace trelvino::settings

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QApplication>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/application.h"
 #include "app/main_window.h"

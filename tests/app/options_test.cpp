@@ -22,10 +22,13 @@ TEST_F(Options, HasItsCaptionsAndStartsWithOnlyTooltipsChecked) {
     EXPECT_EQ(dialog->gbOptionenSpeichern->title(), " Beim Beenden speichern ");
     EXPECT_EQ(dialog->gbOptionenSonstiges->title(), " Sonstiges ");
     const std::pair<platform::CheckBox*, const char*> boxes[] = {
-        {dialog->cbFensterposition, "Fensterposition"}, {dialog->cbAktivesTool, "Aktives Tool"},
-        {dialog->cbMotorzug, "Werte Motorzug / -sturz"}, {dialog->cbSpritmix, "Werte Sprit mixen"},
+        {dialog->cbFensterposition, "Fensterposition"},
+        {dialog->cbAktivesTool, "Aktives Tool"},
+        {dialog->cbMotorzug, "Werte Motorzug / -sturz"},
+        {dialog->cbSpritmix, "Werte Sprit mixen"},
         {dialog->cbSpritverbrauch, "Werte Spritverbrauch"},
-        {dialog->cbTooltips, "Tooltips anzeigen"}, {dialog->cbOnTop, "Immer im Vordergrund"}};
+        {dialog->cbTooltips, "Tooltips anzeigen"},
+        {dialog->cbOnTop, "Immer im Vordergrund"}};
     for (const auto& [box, caption] : boxes) {
         EXPECT_EQ(box->text(), caption);
         EXPECT_EQ(box->isChecked(), box == dialog->cbTooltips) << caption;

@@ -22,9 +22,9 @@ protected:
     }
     QStringList methanolResults() const {
         auto* p = page;
-        return texts({p->edtProzentMethanol, p->edtMengeMethanol, p->edtMengeOel,
-                      p->edtMengeNitro, p->edtMengeZusatz, p->edtPreisMengeMethanol,
-                      p->edtPreisMengeOel, p->edtPreisMengeNitro, p->edtPreisMengeZusatz})
+        return texts({p->edtProzentMethanol, p->edtMengeMethanol, p->edtMengeOel, p->edtMengeNitro,
+                      p->edtMengeZusatz, p->edtPreisMengeMethanol, p->edtPreisMengeOel,
+                      p->edtPreisMengeNitro, p->edtPreisMengeZusatz})
                << p->lblGesamtpreis->text();
     }
     QStringList benzinResults() const {
@@ -108,8 +108,8 @@ TEST_F(Spritmix, ABadPriceTextLeavesNewQuantitiesAndOldPrices) {
     page->edtPreisNitro->setText("x");
     box.texts.clear();
     page->edtProzentOel->setText("10");
-    EXPECT_EQ(methanolResults(), QStringList({"90", "4,5", "0,5", "0", "0", "0,00", "0,00",
-                                              "0,00", "0,00", "Gesamtpreis: 0,00"}));
+    EXPECT_EQ(methanolResults(), QStringList({"90", "4,5", "0,5", "0", "0", "0,00", "0,00", "0,00",
+                                              "0,00", "Gesamtpreis: 0,00"}));
     EXPECT_EQ(box.texts, std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert."});
 }
 

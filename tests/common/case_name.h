@@ -17,8 +17,7 @@ inline std::string caseName(std::string_view text) {
 
 // For INSTANTIATE_TEST_SUITE_P: names each instance after its case.
 struct CaseName {
-    template <typename Info>
-    std::string operator()(const Info& info) const {
+    template <typename Info> std::string operator()(const Info& info) const {
         return caseName(info.param.name);
     }
 };

@@ -123,7 +123,9 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
 
     const std::string bytes = document.bytes();
     const IniDocument reparsed = IniDocument::parse(bytes);
-    const auto context = [&] { return "file: " + escaped(file) + "\nafter the sets: " + escaped(bytes); };
+    const auto context = [&] {
+        return "file: " + escaped(file) + "\nafter the sets: " + escaped(bytes);
+    };
     require(reparsed.bytes() == bytes, "the written bytes parse back to themselves", context);
     for (const auto& entry : written) {
         const Key& key = entry.first;
@@ -160,9 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         marker == std::string_view::npos ? input : input.substr(marker + kSetsMarker.size());
 
     const IniDocument unchanged = IniDocument::parse(file);
-    require(unchanged.bytes() == file, "an unchanged document gives its bytes back", [&] {
-        return "file: " + escaped(file) + "\nbytes: " + escaped(unchanged.bytes());
-    });
+    require(unchanged.bytes() == file, "an unchanged document gives its bytes back",
+            [&] { return "file: " + escaped(file) + "\nbytes: " + escaped(unchanged.bytes()); });
 
     FuzzedDataProvider setsInput(reinterpret_cast<const std::uint8_t*>(sets.data()), sets.size());
     checkSets(file, setsInput);

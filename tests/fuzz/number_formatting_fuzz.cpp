@@ -181,8 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Form& form : kForms) {
             const std::string text = write(form, value, ',');
             const std::string normalText = write(form, valueOf(normal), ',');
-            require(text == normalText, "a pseudo-denormal is written as the normal number it equals",
-                    [&] {
+            require(text == normalText,
+                    "a pseudo-denormal is written as the normal number it equals", [&] {
                         return context() + "\nform " + form.name + ": " + text +
                                "\nnormal: " + normalText;
                     });

@@ -46,14 +46,12 @@ void checkWithSeparator(std::string_view text, char separator) {
     if (isDenormal(again)) {
         // The text of a value at the foot of the normal range, cut to 15
         // digits, can lie below it; a denormal is written as zero.
-        require(rewritten == "0", "a denormal is written as zero", [&] {
-            return context() + "\nwritten: " + written + "\nrewritten: " + rewritten;
-        });
+        require(rewritten == "0", "a denormal is written as zero",
+                [&] { return context() + "\nwritten: " + written + "\nrewritten: " + rewritten; });
         return;
     }
-    require(rewritten == written, "the general form read back is written the same", [&] {
-        return context() + "\nwritten: " + written + "\nrewritten: " + rewritten;
-    });
+    require(rewritten == written, "the general form read back is written the same",
+            [&] { return context() + "\nwritten: " + written + "\nrewritten: " + rewritten; });
 }
 
 } // namespace

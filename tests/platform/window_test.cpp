@@ -47,8 +47,7 @@ TEST(FocusMove, WalksTheTabStopsOfTheVisibleControlsAndWraps) {
         QWidget* to;
     };
     const Step steps[] = {
-        {w.a, true, w.b}, {w.b, true, w.c}, {w.c, true, w.a},
-        {w.a, false, w.c}, {w.b, false, w.a},
+        {w.a, true, w.b}, {w.b, true, w.c}, {w.c, true, w.a}, {w.a, false, w.c}, {w.b, false, w.a},
     };
     for (const Step& s : steps) {
         s.from->setFocus();

@@ -10,8 +10,8 @@
 
 #include "numbers/errors.h"
 #include "print/mix_table.h"
-#include "sample_texts.h"
 #include "recording_canvas.h"
+#include "sample_texts.h"
 
 namespace trelvino::print {
 namespace {

@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 
 #include "numbers/errors.h"
+#include "offline_main.h"
 #include "page_check.h"
 #include "print/mix_table_printer.h"
-#include "sample_texts.h"
 #include "print/printer_error.h"
-#include "offline_main.h"
+#include "sample_texts.h"
 
 namespace trelvino::print {
 namespace {
@@ -32,7 +32,9 @@ MixTableTexts methanolFiveRows() {
     return t;
 }
 
-MixTableTexts gasoline() { return test::gasolineTexts(); }
+MixTableTexts gasoline() {
+    return test::gasolineTexts();
+}
 
 std::string failures(const CheckResult& r) {
     std::string all;
@@ -165,4 +167,6 @@ TEST_F(PdfPrintout, NoDefaultPrinterIsAPrinterError) {
 } // namespace
 } // namespace trelvino::print
 
-int main(int argc, char** argv) { return trelvino::print::test::runOffline(argc, argv); }
+int main(int argc, char** argv) {
+    return trelvino::print::test::runOffline(argc, argv);
+}

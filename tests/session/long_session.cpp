@@ -75,26 +75,40 @@ public:
         auto* mz = m->tabMotorzug;
         auto* sm = m->tabSpritmix;
         auto* sv = m->tabSpritverbrauch;
-        inputs_ = {mz->edtRumpfbreite,        mz->edtSpantwinkel,      mz->edtEinbaulaenge,
-                   sm->edtMengeGesamtMethanol, sm->edtProzentOel,       sm->edtProzentNitro,
-                   sm->edtProzentZusatz,      sm->edtPreisMethanol,    sm->edtPreisOel,
-                   sm->edtPreisNitro,         sm->edtPreisZusatz,      sm->edtZusatz,
-                   sm->edtMengeGesamtBenzin,  sm->edtMischung,         sm->edtPreisLiterBenzin,
-                   sm->edtPreisLiterOel,      sv->gbMotor1->edtHubraum, sv->gbMotor1->edtDrehzahl,
-                   sv->gbMotor2->edtHubraum,  sv->gbMotor2->edtDrehzahl};
+        inputs_ = {mz->edtRumpfbreite,         mz->edtSpantwinkel,       mz->edtEinbaulaenge,
+                   sm->edtMengeGesamtMethanol, sm->edtProzentOel,        sm->edtProzentNitro,
+                   sm->edtProzentZusatz,       sm->edtPreisMethanol,     sm->edtPreisOel,
+                   sm->edtPreisNitro,          sm->edtPreisZusatz,       sm->edtZusatz,
+                   sm->edtMengeGesamtBenzin,   sm->edtMischung,          sm->edtPreisLiterBenzin,
+                   sm->edtPreisLiterOel,       sv->gbMotor1->edtHubraum, sv->gbMotor1->edtDrehzahl,
+                   sv->gbMotor2->edtHubraum,   sv->gbMotor2->edtDrehzahl};
     }
 
     void act() {
         switch (pick(9)) {
         case 0:
         case 1:
-        case 2: typeKey(); break;
-        case 3: paste(); break;
-        case 4: switchTab(); break;
-        case 5: clickRadio(); break;
-        case 6: leaveField(); break;
-        case 7: dialog(); break;
-        default: pressTab(); break;
+        case 2:
+            typeKey();
+            break;
+        case 3:
+            paste();
+            break;
+        case 4:
+            switchTab();
+            break;
+        case 5:
+            clickRadio();
+            break;
+        case 6:
+            leaveField();
+            break;
+        case 7:
+            dialog();
+            break;
+        default:
+            pressTab();
+            break;
         }
         QApplication::processEvents();
     }
@@ -107,21 +121,20 @@ public:
         int mismatches = 0;
         auto* m = w_.frmMain;
         auto* mz = m->tabMotorzug;
-        mismatches += compare("sturz",
-                              {mz->edtRumpfbreite, mz->edtSpantwinkel, mz->edtEinbaulaenge},
-                              {mz->lblVersatzVK->text(), mz->lblVersatzVM->text()});
+        mismatches +=
+            compare("sturz", {mz->edtRumpfbreite, mz->edtSpantwinkel, mz->edtEinbaulaenge},
+                    {mz->lblVersatzVK->text(), mz->lblVersatzVM->text()});
         auto* sm = m->tabSpritmix;
         if (sm->rbMethanol->isChecked())
-            mismatches += compare(
-                "methanol",
-                {sm->edtMengeGesamtMethanol, sm->edtProzentOel, sm->edtProzentNitro,
-                 sm->edtProzentZusatz, sm->edtPreisMethanol, sm->edtPreisOel, sm->edtPreisNitro,
-                 sm->edtPreisZusatz},
-                {sm->edtProzentMethanol->text(), sm->edtMengeMethanol->text(),
-                 sm->edtMengeOel->text(), sm->edtMengeNitro->text(), sm->edtMengeZusatz->text(),
-                 sm->edtPreisMengeMethanol->text(), sm->edtPreisMengeOel->text(),
-                 sm->edtPreisMengeNitro->text(), sm->edtPreisMengeZusatz->text(),
-                 sm->lblGesamtpreis->text()});
+            mismatches += compare("methanol",
+                                  {sm->edtMengeGesamtMethanol, sm->edtProzentOel,
+                                   sm->edtProzentNitro, sm->edtProzentZusatz, sm->edtPreisMethanol,
+                                   sm->edtPreisOel, sm->edtPreisNitro, sm->edtPreisZusatz},
+                                  {sm->edtProzentMethanol->text(), sm->edtMengeMethanol->text(),
+                                   sm->edtMengeOel->text(), sm->edtMengeNitro->text(),
+                                   sm->edtMengeZusatz->text(), sm->edtPreisMengeMethanol->text(),
+                                   sm->edtPreisMengeOel->text(), sm->edtPreisMengeNitro->text(),
+                                   sm->edtPreisMengeZusatz->text(), sm->lblGesamtpreis->text()});
         else
             mismatches += compare("benzin",
                                   {sm->edtMengeGesamtBenzin, sm->edtMischung,
@@ -131,11 +144,11 @@ public:
                                    sm->lblGesamtpreis->text()});
         for (app::EnginePanel* engine :
              {m->tabSpritverbrauch->gbMotor1, m->tabSpritverbrauch->gbMotor2}) {
-            const QString kind = QStringLiteral("verbrauch\t%1\t%2")
-                                     .arg(engine->rgKraftstoffart->itemIndex() == 1
-                                              ? QStringLiteral("Benzin")
-                                              : QStringLiteral("Methanol"))
-                                     .arg(engine->rgArbeitsprinzip->itemIndex() == 1 ? 4 : 2);
+            const QString kind =
+                QStringLiteral("verbrauch\t%1\t%2")
+                    .arg(engine->rgKraftstoffart->itemIndex() == 1 ? QStringLiteral("Benzin")
+                                                                   : QStringLiteral("Methanol"))
+                    .arg(engine->rgArbeitsprinzip->itemIndex() == 1 ? 4 : 2);
             mismatches += compare(kind, {engine->edtHubraum, engine->edtDrehzahl},
                                   {engine->lblVerbrauch->text()});
         }
@@ -145,7 +158,9 @@ public:
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-    platform::Edit* anyInput() { return inputs_[static_cast<std::size_t>(pick(int(inputs_.size())))]; }
+    platform::Edit* anyInput() {
+        return inputs_[static_cast<std::size_t>(pick(int(inputs_.size())))];
+    }
 
     void typeKey() {
         static const char keys[] = "0123456789,,,.a -e";
@@ -156,17 +171,27 @@ private:
             target->setFocus();
         }
         switch (pick(12)) {
-        case 0: QTest::keyClick(target, Qt::Key_Backspace); break;
-        case 1: QTest::keyClick(target, Qt::Key_Return); break;
-        case 2: QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier); break;
-        case 3: QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); break;
-        default: QTest::keyClick(target, keys[pick(int(sizeof keys) - 1)]); break;
+        case 0:
+            QTest::keyClick(target, Qt::Key_Backspace);
+            break;
+        case 1:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier);
+            break;
+        case 3:
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            break;
+        default:
+            QTest::keyClick(target, keys[pick(int(sizeof keys) - 1)]);
+            break;
         }
     }
 
     void paste() {
-        static const char* const texts[] = {"1.000", "-3", "1e3", "", "  7 ", "1e39", ",",
-                                            "12,5", "0", "90", "2,675", "-1", "x", "1E400"};
+        static const char* const texts[] = {"1.000", "-3", "1e3", "",      "  7 ", "1e39", ",",
+                                            "12,5",  "0",  "90",  "2,675", "-1",   "x",    "1E400"};
         platform::Edit* field = anyInput();
         QApplication::clipboard()->setText(QString::fromUtf8(texts[pick(int(std::size(texts)))]));
         showPageOf(field);
@@ -236,8 +261,12 @@ private:
             QTimer::singleShot(0, w_.frmInfo, [this] { w_.frmInfo->close(); });
             m->mnuHilfeInfo->trigger();
             break;
-        case 2: m->mnuHilfeReiter->trigger(); break;
-        default: w_.frmHilfe->close(); break;
+        case 2:
+            m->mnuHilfeReiter->trigger();
+            break;
+        default:
+            w_.frmHilfe->close();
+            break;
         }
         m->activateWindow();
     }

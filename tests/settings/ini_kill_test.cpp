@@ -35,7 +35,8 @@ TEST(SettingsPath, IsBesideTheRealExecutableNotTheWorkingFolder) {
     ASSERT_EQ(::pclose(output), 0);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(line),
-              (std::filesystem::canonical(kSaveLoop).parent_path() / "Trelvino.ini").string() + "\n");
+              (std::filesystem::canonical(kSaveLoop).parent_path() / "Trelvino.ini").string() +
+                  "\n");
 }
 
 // The saving program, started on the file, once its first save is done.
@@ -113,7 +114,8 @@ TEST(KilledWhileSaving, TheFileAlwaysHoldsOneWholeSave) {
         ASSERT_TRUE(first) << "after kill " << kills;
         for (int section = 0; section < 4; ++section) {
             for (int key = 0; key < 10; ++key) {
-                ASSERT_EQ(document.value("Abschnitt" + std::to_string(section), "Wert" + std::to_string(key)),
+                ASSERT_EQ(document.value("Abschnitt" + std::to_string(section),
+                                         "Wert" + std::to_string(key)),
                           first)
                     << "after kill " << kills;
             }

@@ -125,7 +125,8 @@ TEST(ReadNumber, Table) {
         {"missing", kNoKey, ',', 50.0L},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(readNumber(documentWith(c.line), "A", "k", 50.0L, c.separator), c.expected) << c.name;
+        EXPECT_EQ(readNumber(documentWith(c.line), "A", "k", 50.0L, c.separator), c.expected)
+            << c.name;
     }
 }
 
@@ -180,7 +181,9 @@ struct WriteCase {
     std::string line;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WrittenValue : public ::testing::TestWithParam<WriteCase> {};
 
@@ -195,16 +198,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WriteCase{"flag on", [](IniDocument& d) { writeFlag(d, "A", "k", true); }, "1"},
         WriteCase{"flag off", [](IniDocument& d) { writeFlag(d, "A", "k", false); }, "0"},
-        WriteCase{"negative whole number", [](IniDocument& d) { writeInteger(d, "A", "k", -1); }, "-1"},
+        WriteCase{"negative whole number", [](IniDocument& d) { writeInteger(d, "A", "k", -1); },
+                  "-1"},
         WriteCase{"whole number", [](IniDocument& d) { writeInteger(d, "A", "k", 1234); }, "1234"},
-        WriteCase{"number with comma", [](IniDocument& d) { writeNumber(d, "A", "k", 12.5, ','); }, "12,5"},
-        WriteCase{"number with point", [](IniDocument& d) { writeNumber(d, "A", "k", 6.5, '.'); }, "6.5"},
+        WriteCase{"number with comma", [](IniDocument& d) { writeNumber(d, "A", "k", 12.5, ','); },
+                  "12,5"},
+        WriteCase{"number with point", [](IniDocument& d) { writeNumber(d, "A", "k", 6.5, '.'); },
+                  "6.5"},
         WriteCase{"zero", [](IniDocument& d) { writeNumber(d, "A", "k", 0.0, ','); }, "0"},
-        WriteCase{"double rounded to 15 digits", [](IniDocument& d) { writeNumber(d, "A", "k", 0.1 + 0.2, ','); },
-                  "0,3"},
+        WriteCase{"double rounded to 15 digits",
+                  [](IniDocument& d) { writeNumber(d, "A", "k", 0.1 + 0.2, ','); }, "0,3"},
         WriteCase{"Methanol", [](IniDocument& d) { writeFuelWord(d, "A", "k", true); }, "Methanol"},
         WriteCase{"Benzin", [](IniDocument& d) { writeFuelWord(d, "A", "k", false); }, "Benzin"},
-        WriteCase{"text", [](IniDocument& d) { writeText(d, "A", "k", "Rizinus\xC3\xB6l"); }, "Rizinus\xC3\xB6l"}),
+        WriteCase{"text", [](IniDocument& d) { writeText(d, "A", "k", "Rizinus\xC3\xB6l"); },
+                  "Rizinus\xC3\xB6l"}),
     trelvino::test::CaseName());
 
 } // namespace

@@ -23,8 +23,7 @@ int main() {
             line += static_cast<char>(c);
         }
     }
-    if (!line.empty()) { // a last line without its line break
+    if (!line.empty()) // a last line without its line break
         run(line);
-    }
     return 0;
 }

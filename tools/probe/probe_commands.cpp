@@ -13,8 +13,8 @@
 #include "calc/thrust_line.h"
 #include "numbers/c_locale.h"
 #include "numbers/errors.h"
-#include "settings/ini_probe.h"
 #include "numbers/number_text.h"
+#include "settings/ini_probe.h"
 
 namespace trelvino::probe {
 namespace {
@@ -35,9 +35,8 @@ std::vector<std::string> splitFields(std::string_view line) {
     for (;;) {
         const std::size_t tab = line.find('\t', start);
         fields.emplace_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
+        if (tab == std::string_view::npos)
             return fields;
-        }
         start = tab + 1;
     }
 }
@@ -46,9 +45,8 @@ std::vector<std::string> splitFields(std::string_view line) {
 Extended parseValue(const std::string& text) {
     char* end = nullptr;
     const Extended value = strtold_l(text.c_str(), &end, numbers::cLocale());
-    if (text.empty() || end != text.c_str() + text.size()) {
+    if (text.empty() || end != text.c_str() + text.size())
         throw UsageError{"not a value for strtold: '" + text + "'"};
-    }
     return value;
 }
 
@@ -60,15 +58,12 @@ std::string hexText(Extended value) {
 }
 
 numbers::Pattern parsePattern(const std::string& name) {
-    if (name == "0.#") {
+    if (name == "0.#")
         return numbers::Pattern::OneOptional;
-    }
-    if (name == "0.##") {
+    if (name == "0.##")
         return numbers::Pattern::TwoOptional;
-    }
-    if (name == "0.00") {
+    if (name == "0.00")
         return numbers::Pattern::TwoFixed;
-    }
     throw UsageError{"unknown pattern '" + name + "' (0.#, 0.## or 0.00)"};
 }
 
@@ -78,9 +73,8 @@ template <typename Id> class ProbeTexts : public calc::TextArray<Id> {
 public:
     ProbeTexts(std::initializer_list<Id> inputs, const Args& args) {
         auto arg = args.begin();
-        for (Id id : inputs) {
+        for (Id id : inputs)
             calc::TextArray<Id>::set(id, *arg++);
-        }
     }
     void set(Id id, const std::string& text) override {
         written_ = true;
@@ -88,9 +82,8 @@ public:
     }
     // The listed texts, or SKIP when nothing was written.
     std::string answer(std::initializer_list<Id> outputs) const {
-        if (!written_) {
+        if (!written_)
             return std::string(kSkipped);
-        }
         std::string out;
         const char* tab = "";
         for (Id id : outputs) {
@@ -106,9 +99,8 @@ private:
 };
 
 std::string runSep(ProbeState& state, const Args& args) {
-    if (args[0].size() != 1) {
+    if (args[0].size() != 1)
         throw UsageError{"sep takes exactly one character"};
-    }
     state.separator = args[0][0];
     return std::string(1, state.separator);
 }
@@ -156,21 +148,19 @@ std::string runBenzin(ProbeState& state, const Args& args) {
 std::string runVerbrauch(ProbeState& state, const Args& args) {
     using F = calc::ConsumptionField;
     calc::Fuel fuel{};
-    if (args[0] == "Methanol") {
+    if (args[0] == "Methanol")
         fuel = calc::Fuel::Methanol;
-    } else if (args[0] == "Benzin") {
+    else if (args[0] == "Benzin")
         fuel = calc::Fuel::Benzin;
-    } else {
+    else
         throw UsageError{"unknown fuel '" + args[0] + "' (Methanol or Benzin)"};
-    }
     calc::Principle principle{};
-    if (args[1] == "2") {
+    if (args[1] == "2")
         principle = calc::Principle::TwoStroke;
-    } else if (args[1] == "4") {
+    else if (args[1] == "4")
         principle = calc::Principle::FourStroke;
-    } else {
+    else
         throw UsageError{"unknown working principle '" + args[1] + "' (2 or 4)"};
-    }
     ProbeTexts<F> texts({F::Hubraum, F::Drehzahl}, Args(args.begin() + 2, args.end()));
     calc::computeConsumption(texts, fuel, principle, state.separator);
     return texts.answer({F::Verbrauch});
@@ -208,16 +198,14 @@ std::string answer(std::string_view kind, std::string_view text) {
 } // namespace
 
 std::string runProbeCommand(ProbeState& state, std::string_view line) {
-    if (line.find('\n') != std::string_view::npos) {
+    if (line.find('\n') != std::string_view::npos)
         return answer("ERROR", "a command is one line");
-    }
     std::vector<std::string> fields = splitFields(line);
     const std::string name = fields.front();
     const Args args(fields.begin() + 1, fields.end());
     for (const Command& command : kCommands) {
-        if (command.name != name) {
+        if (command.name != name)
             continue;
-        }
         if (args.size() != command.argumentCount) {
             return answer("ERROR",
                           "wrong number of fields, expected " + std::string(command.usage));
@@ -232,9 +220,8 @@ std::string runProbeCommand(ProbeState& state, std::string_view line) {
             return answer("ERROR", std::string("internal error: ") + error.what());
         }
     }
-    if (std::optional<std::string> ini = settings::runIniProbeCommand(fields)) {
+    if (std::optional<std::string> ini = settings::runIniProbeCommand(fields))
         return *ini;
-    }
     return answer("ERROR", "unknown command '" + name + "'");
 }
 
