@@ -11,9 +11,9 @@ namespace trelvino::calc {
 namespace {
 
 using F = ConsumptionField;
-using trelvino::testing::boxTextOf;
-using trelvino::testing::localized;
-using trelvino::testing::RecordingTexts;
+using trelvino::test::boxTextOf;
+using trelvino::test::localized;
+using trelvino::test::RecordingTexts;
 
 struct ConsumptionCase {
     const char* name;

@@ -15,9 +15,9 @@ namespace trelvino::calc {
 namespace {
 
 using F = FuelMixField;
-using trelvino::testing::boxTextOf;
-using trelvino::testing::localized;
-using trelvino::testing::RecordingTexts;
+using trelvino::test::boxTextOf;
+using trelvino::test::localized;
+using trelvino::test::RecordingTexts;
 
 constexpr std::array<F, 8> kMethanolInputs = {
     F::MengeGesamtMethanol, F::ProzentOel, F::ProzentNitro, F::ProzentZusatz,

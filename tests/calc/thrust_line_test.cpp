@@ -12,9 +12,9 @@ namespace trelvino::calc {
 namespace {
 
 using F = ThrustLineField;
-using trelvino::testing::boxTextOf;
-using trelvino::testing::localized;
-using trelvino::testing::RecordingTexts;
+using trelvino::test::boxTextOf;
+using trelvino::test::localized;
+using trelvino::test::RecordingTexts;
 
 struct ThrustCase {
     const char* name;

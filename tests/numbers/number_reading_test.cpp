@@ -12,7 +12,7 @@
 namespace trelvino::numbers {
 namespace {
 
-using trelvino::testing::localized;
+using trelvino::test::localized;
 
 struct ReadingCase {
     const char* name;

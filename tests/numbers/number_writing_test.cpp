@@ -17,7 +17,7 @@
 namespace trelvino::numbers {
 namespace {
 
-using trelvino::testing::localized;
+using trelvino::test::localized;
 
 // An extended value from its x87 encoding: sign and exponent field, and the
 // 64-bit significand with its explicit integer bit.

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
-namespace trelvino::print::test {
+namespace trelvino::test {
+
+using namespace print;
 
 namespace {
 
@@ -101,4 +103,4 @@ void RecordingCanvas::drawPolyline(std::span<const Point> ps) {
     draws.push_back(op);
 }
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test
