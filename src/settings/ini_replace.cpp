@@ -25,7 +25,7 @@ struct Failure {};
 
 // A temporary file older than this is left over even when the process its
 // name gives is running (the number has been given to another process).
-constexpr auto kStaleAge = std::chrono::minutes(10);
+constexpr auto staleAge = std::chrono::minutes(10);
 
 std::string temporaryPrefix(const std::filesystem::path& target) {
     return "." + target.filename().string() + ".tmp-";
@@ -59,7 +59,7 @@ bool isLeftOver(const std::filesystem::directory_entry& entry, pid_t owner) {
         return true; // this process saves nothing now; that one has ended
     std::error_code failed;
     const auto written = std::filesystem::last_write_time(entry.path(), failed);
-    return !failed && written < std::filesystem::file_time_type::clock::now() - kStaleAge;
+    return !failed && written < std::filesystem::file_time_type::clock::now() - staleAge;
 }
 
 // Removes the temporary files of this file that a killed save left behind.

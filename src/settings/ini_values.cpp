@@ -11,8 +11,8 @@
 namespace trelvino::settings {
 namespace {
 
-constexpr std::string_view kMethanol = "Methanol";
-constexpr std::string_view kBenzin = "Benzin";
+constexpr std::string_view methanolText = "Methanol";
+constexpr std::string_view benzinText = "Benzin";
 
 } // namespace
 
@@ -58,7 +58,7 @@ numbers::Extended readNumber(const IniDocument& document, std::string_view secti
 
 bool readIsMethanol(const IniDocument& document, std::string_view section, std::string_view key) {
     const std::optional<std::string> text = document.value(section, key);
-    return !text || *text == kMethanol;
+    return !text || *text == methanolText;
 }
 
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
@@ -66,7 +66,7 @@ std::string readText(const IniDocument& document, std::string_view section, std:
     const std::optional<std::string> text = document.value(section, key);
     if (!text)
         return std::string(fallback);
-    return std::string(firstCharacters(*text, kMaxTextCharacters));
+    return std::string(firstCharacters(*text, maxTextCharacters));
 }
 
 void writeFlag(IniDocument& document, std::string_view section, std::string_view key, bool value) {
@@ -97,7 +97,7 @@ void writeNumber(IniDocument& document, std::string_view section, std::string_vi
 
 void writeFuelWord(IniDocument& document, std::string_view section, std::string_view key,
                    bool isMethanol) {
-    document.set(section, key, isMethanol ? kMethanol : kBenzin);
+    document.set(section, key, isMethanol ? methanolText : benzinText);
 }
 
 void writeText(IniDocument& document, std::string_view section, std::string_view key,

@@ -14,7 +14,7 @@
 namespace trelvino::settings {
 
 // Texts are read up to this many characters.
-inline constexpr std::size_t kMaxTextCharacters = 2047;
+inline constexpr std::size_t maxTextCharacters = 2047;
 
 // A whole number: decimal digits with an optional leading minus, or "0x" (or
 // "0X") and hexadecimal digits; nothing else, and within the int range.
@@ -32,7 +32,7 @@ numbers::Extended readNumber(const IniDocument& document, std::string_view secti
 // The fuel word: true for exactly "Methanol" and for a missing key, false
 // for any other text ("Benzin").
 bool readIsMethanol(const IniDocument& document, std::string_view section, std::string_view key);
-// The text, cut after kMaxTextCharacters characters; a present but empty
+// The text, cut after maxTextCharacters characters; a present but empty
 // value gives the empty text.
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
                      std::string_view fallback);
