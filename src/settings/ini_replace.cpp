@@ -27,8 +27,13 @@ struct Failure {};
 // name gives is running (the number has been given to another process).
 constexpr auto staleAge = std::chrono::minutes(10);
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that is not there
+// in "." + a temporary string (-Wrestrict).
 std::string temporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".tmp-";
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 // The process number in the name of one of our temporary files

@@ -94,9 +94,22 @@ std::string pick(FuzzedDataProvider& input, const std::vector<std::string>& name
 
 using Key = std::pair<std::string, std::string>; // folded section and key names
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that is not there
+// in "[" + escaped(...) (-Wrestrict).
 std::string describe(const Key& key, const std::optional<std::string>& value) {
-    return "[" + escaped(key.first) + "] " + escaped(key.second) + " = " +
-           (value ? "\"" + escaped(*value) + "\"" : std::string("(missing)"));
+    std::string out = "[";
+    out += escaped(key.first);
+    out += "] ";
+    out += escaped(key.second);
+    out += " = ";
+    if (value) {
+        out += '"';
+        out += escaped(*value);
+        out += '"';
+    } else {
+        out += "(missing)";
+    }
+    return out;
 }
 
 void checkSets(std::string_view file, FuzzedDataProvider& input) {

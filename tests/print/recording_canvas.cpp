@@ -17,8 +17,13 @@ int characters(std::string_view utf8) {
     return count;
 }
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that is not there
+// in "\"" + std::string(text) (-Wrestrict).
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
 }
 
 std::string points(std::span<const Point> ps) {
