@@ -15,4 +15,5 @@ cd "$(dirname "$0")/.." || exit 1
 build=${TRELVINO_BUILD_DIR:-build}
 
 bash tools/build.sh || exit 1
-ctest --test-dir "$build" --output-on-failure -LE 'session|package' "$@"
+# Two at a time: the end-to-end scripts mostly wait for windows.
+ctest --test-dir "$build" --output-on-failure -j2 -LE 'session|package' "$@"
