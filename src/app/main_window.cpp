@@ -23,8 +23,8 @@
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
-#include "platform/guard.h"
 #include "platform/window.h"
+#include "platform/wiring.h"
 #include "print/default_printer.h"
 
 namespace trelvino::app {
@@ -68,10 +68,10 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     // A click on the current tab while no page is active picks that page too.
     const auto pagePicked = [this] {
         showActivePage();
-        platform::guarded([this] { tabChange(); });
+        tabChange();
     };
-    connect(PageControl, &QTabWidget::currentChanged, this, pagePicked);
-    connect(PageControl, &QTabWidget::tabBarClicked, this, [this, pagePicked] {
+    platform::onSignal(PageControl, &QTabWidget::currentChanged, this, pagePicked);
+    platform::onSignal(PageControl, &QTabWidget::tabBarClicked, this, [this, pagePicked] {
         if (noActivePage_)
             pagePicked();
     });
@@ -81,16 +81,13 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { platform::guarded([this] { Timer1Timer(); }); });
+    platform::onTimeout(Timer1, this, [this] { Timer1Timer(); });
 
     for (QPushButton* help : {tabMotorzug->btnHilfeMotorzug, tabSpritmix->btnHilfeSpritmix,
                               tabSpritverbrauch->btnHilfeSpritverbrauch})
-        connect(
-            help, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { HilfeClick(); }); });
-    connect(tabSpritmix->btnDrucken, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { btnDruckenClick(); }); });
+        platform::onClick(
+            help, this, [this] { HilfeClick(); });
+    platform::onClick(tabSpritmix->btnDrucken, this, [this] { btnDruckenClick(); });
 
     nameForAccessibility(this);
 
@@ -113,10 +110,6 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::createMenu() {
-    auto guardedAction = [this](QAction* action, void (TfrmMain::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); });
-    };
     QMenu* programm = menuBar()->addMenu(QStringLiteral("&Programm"));
     programm->setObjectName(QStringLiteral("mnuProgramm"));
     mnuProgrammOptionen = addMenuItem(programm, "mnuProgrammOptionen", QStringLiteral("&Optionen"));
@@ -134,11 +127,15 @@ void TfrmMain::createMenu() {
     hilfe->addSeparator()->setObjectName(QStringLiteral("N2"));
     mnuHilfeInfo = addMenuItem(hilfe, "mnuHilfeInfo", QStringLiteral("&Info"));
 
-    guardedAction(mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick);
-    guardedAction(mnuProgrammDrucken, &TfrmMain::btnDruckenClick);
-    guardedAction(mnuProgrammBeenden, &TfrmMain::mnuProgrammBeendenClick);
-    guardedAction(mnuHilfeReiter, &TfrmMain::HilfeClick);
-    guardedAction(mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick);
+    platform::onTriggered(
+        mnuProgrammOptionen, this, [this] { mnuProgrammOptionenClick(); });
+    platform::onTriggered(
+        mnuProgrammDrucken, this, [this] { btnDruckenClick(); });
+    platform::onTriggered(
+        mnuProgrammBeenden, this, [this] { mnuProgrammBeendenClick(); });
+    platform::onTriggered(
+        mnuHilfeReiter, this, [this] { HilfeClick(); });
+    platform::onTriggered(mnuHilfeInfo, this, [this] { mnuHilfeInfoClick(); });
 }
 
 QPoint TfrmMain::centredPosition() const {
@@ -178,13 +175,13 @@ bool TfrmMain::event(QEvent* event) {
             // Back from a box that reported an error of the last pass;
             // recomputing now would only show it again, and again.
         } else {
-            platform::guarded([this] { FormActivate(); });
+            platform::onEvent([this] { FormActivate(); });
         }
         break;
     case QEvent::Move: {
         // The default handling first, then the docking.
         const bool handled = QMainWindow::event(event);
-        platform::guarded([this] { FormMove(); });
+        platform::onEvent([this] { FormMove(); });
         return handled;
     }
     default:

@@ -22,8 +22,8 @@
 #include "dialogs/help_texts.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
-#include "platform/guard.h"
 #include "platform/window.h"
+#include "platform/wiring.h"
 
 namespace trelvino::dialogs {
 
@@ -147,7 +147,7 @@ bool TfrmHilfe::event(QEvent* event) {
     if (event->type() == QEvent::Show)
         ensurePages();
     if (event->type() == QEvent::WindowActivate)
-        platform::guarded([this] { SetPosition(); });
+        platform::onEvent([this] { SetPosition(); });
     return QWidget::event(event);
 }
 
