@@ -17,6 +17,7 @@
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "dialogs/about_box.h"
+#include "dialogs/help_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
 #include "numbers/number_text.h"
@@ -37,6 +38,11 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+// The help menu's item for a tool: "Hilfe zu " and its help page's caption.
+QString helpItemCaption(calc::Tool tool) {
+    return QStringLiteral("Hilfe zu ") + QString::fromUtf8(dialogs::helpCaption(tool));
 }
 } // namespace
 
@@ -121,8 +127,7 @@ void TfrmMain::createMenu() {
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    mnuHilfeReiter =
-        addMenuItem(hilfe, "mnuHilfeReiter", QStringLiteral("Hilfe zu Motorzug / Sturz"));
+    mnuHilfeReiter = addMenuItem(hilfe, "mnuHilfeReiter", helpItemCaption(calc::Tool::Motorzug));
     mnuHilfeReiter->setShortcut(QKeySequence(Qt::Key_F1));
     hilfe->addSeparator()->setObjectName(QStringLiteral("N2"));
     mnuHilfeInfo = addMenuItem(hilfe, "mnuHilfeInfo", QStringLiteral("&Info"));
@@ -214,12 +219,13 @@ void TfrmMain::applyBuiltInDefaults() {
     tabSpritverbrauch->applyBuiltInDefaults();
 }
 
-int TfrmMain::activePageIndex() const {
-    return noActivePage_ ? -1 : PageControl->currentIndex();
+std::optional<calc::Tool> TfrmMain::activeTool() const {
+    return noActivePage_ ? std::nullopt : calc::toolAt(PageControl->currentIndex());
 }
 
-void TfrmMain::setActivePageIndex(int index) {
-    if (index >= 0 && index < PageControl->count()) {
+void TfrmMain::setActiveTool(std::optional<calc::Tool> tool) {
+    if (tool) {
+        const int index = calc::toolIndex(tool);
         if (index == PageControl->currentIndex() || noActivePage_) {
             PageControl->setCurrentIndex(index);
             showActivePage();
@@ -243,15 +249,13 @@ void TfrmMain::showActivePage() {
 }
 
 void TfrmMain::tabChange() {
-    static const char* const helpCaptions[] = {"Hilfe zu Motorzug / Sturz", "Hilfe zu Sprit mixen",
-                                               "Hilfe zu Spritverbrauch"};
-    const int index = activePageIndex();
-    if (index >= 0 && index < 3) {
-        mnuHilfeReiter->setText(QString::fromUtf8(helpCaptions[index]));
-        mnuProgrammDrucken->setEnabled(index == 1);
+    const std::optional<calc::Tool> tool = activeTool();
+    if (tool) {
+        mnuHilfeReiter->setText(helpItemCaption(*tool));
+        mnuProgrammDrucken->setEnabled(tool == calc::Tool::Spritmix);
     }
     if (windows_.frmHilfe)
-        windows_.frmHilfe->followTool(index);
+        windows_.frmHilfe->followTool(tool);
 }
 
 void TfrmMain::Timer1Timer() {
@@ -260,7 +264,7 @@ void TfrmMain::Timer1Timer() {
 }
 
 void TfrmMain::HilfeClick() {
-    windows_.frmHilfe->showPage(activePageIndex());
+    windows_.frmHilfe->showPage(activeTool());
 }
 
 void TfrmMain::FormMove() {
