@@ -289,6 +289,20 @@ TEST_F(OddFile, IsReadWithoutErrorsAndItsOddValuesChooseAsDocumented) {
     EXPECT_TRUE(main->mnuProgrammDrucken->isEnabled());
 }
 
+TEST_F(OddFile, WithNoPageActiveTheHelpKeepsItsPageAndNoToolIsSaved) {
+    ASSERT_EQ(main->activeTool(), std::nullopt);
+    EXPECT_EQ(main->mnuHilfeReiter->text(), "Hilfe zu Motorzug / Sturz");
+    EXPECT_FALSE(main->mnuProgrammDrucken->isEnabled());
+    auto* help = program.windows().frmHilfe;
+    main->mnuHilfeReiter->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    help->PageControl->setCurrentIndex(2);
+    main->mnuHilfeReiter->trigger();
+    EXPECT_EQ(help->PageControl->currentIndex(), 2) << "no tool: the help keeps its page";
+    EXPECT_EQ(app::captureWindowState(program.windows()).activeTool, -1);
+    EXPECT_TRUE(box.texts.empty());
+}
+
 class PointLocale : public AppTest {
 protected:
     PointLocale() : AppTest('.') {}
