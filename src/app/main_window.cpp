@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/accessible_names.h"
 #include "app/motorzug_page.h"
@@ -89,10 +90,11 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     Timer1->setInterval(1);
     platform::onTimeout(Timer1, this, [this] { Timer1Timer(); });
 
+    // Each page's help button shows the help of the active tool.
+    const auto showHelp = [this] { HilfeClick(); };
     for (QPushButton* help : {tabMotorzug->btnHilfeMotorzug, tabSpritmix->btnHilfeSpritmix,
                               tabSpritverbrauch->btnHilfeSpritverbrauch})
-        platform::onClick(
-            help, this, [this] { HilfeClick(); });
+        platform::onClick(help, this, showHelp);
     platform::onClick(tabSpritmix->btnDrucken, this, [this] { btnDruckenClick(); });
 
     nameForAccessibility(this);
@@ -132,15 +134,15 @@ void TfrmMain::createMenu() {
     hilfe->addSeparator()->setObjectName(QStringLiteral("N2"));
     mnuHilfeInfo = addMenuItem(hilfe, "mnuHilfeInfo", QStringLiteral("&Info"));
 
-    platform::onTriggered(
-        mnuProgrammOptionen, this, [this] { mnuProgrammOptionenClick(); });
-    platform::onTriggered(
-        mnuProgrammDrucken, this, [this] { btnDruckenClick(); });
-    platform::onTriggered(
-        mnuProgrammBeenden, this, [this] { mnuProgrammBeendenClick(); });
-    platform::onTriggered(
-        mnuHilfeReiter, this, [this] { HilfeClick(); });
-    platform::onTriggered(mnuHilfeInfo, this, [this] { mnuHilfeInfoClick(); });
+    const std::pair<QAction*, void (TfrmMain::*)()> commands[] = {
+        {mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick},
+        {mnuProgrammDrucken, &TfrmMain::btnDruckenClick},
+        {mnuProgrammBeenden, &TfrmMain::mnuProgrammBeendenClick},
+        {mnuHilfeReiter, &TfrmMain::HilfeClick},
+        {mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick},
+    };
+    for (const auto& [action, handler] : commands)
+        platform::onTriggered(action, this, [this, handler] { (this->*handler)(); });
 }
 
 QPoint TfrmMain::centredPosition() const {
