@@ -111,7 +111,7 @@ settings::WindowState captureWindowState(const Windows& windows) {
     const QRect frame = platform::outerFrame(main);
     s.left = frame.x();
     s.top = frame.y();
-    s.activeTool = main->activePageIndex();
+    s.activeTool = calc::toolIndex(main->activeTool());
 
     takeTexts(motorzugTexts(main->tabMotorzug, s));
     s.methanol = main->tabSpritmix->rbMethanol->isChecked();
@@ -132,7 +132,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     options->cbFensterposition->setChecked(s.savePosition);
     main->placeAt({s.left, s.top});
     options->cbAktivesTool->setChecked(s.saveActiveTool);
-    main->setActivePageIndex(s.activeTool);
+    main->setActiveTool(calc::toolAt(s.activeTool));
 
     options->cbMotorzug->setChecked(s.saveMotorzug);
     giveTexts(motorzugTexts(main->tabMotorzug, s));
