@@ -10,6 +10,7 @@
 #include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/window.h"
+#include "settings/window_state.h"
 
 namespace trelvino::dialogs {
 
@@ -22,6 +23,26 @@ platform::CheckBox* placeCheckBox(QWidget* parent, const char* name, const QStri
     platform::setHint(box, hint);
     return box;
 }
+
+// The boxes the settings file keeps, in its order.
+struct SavedBox {
+    platform::CheckBox* TfrmOptionen::*box;
+    std::string_view section;
+    std::string_view key;
+};
+
+constexpr SavedBox savedBoxes[] = {
+    {&TfrmOptionen::cbTooltips, "Optionen", "Tooltips"},
+    {&TfrmOptionen::cbOnTop, "Optionen", "OnTop"},
+    {&TfrmOptionen::cbFensterposition, "Fenster", "Speichern"},
+    {&TfrmOptionen::cbAktivesTool, "Tools", "Speichern"},
+    {&TfrmOptionen::cbMotorzug, "Motorzug", "Speichern"},
+    {&TfrmOptionen::cbSpritmix, "Spritmix", "Speichern"},
+    {&TfrmOptionen::cbSpritverbrauch, "Verbrauch", "Speichern"},
+};
+static_assert(std::ranges::all_of(savedBoxes, [](const SavedBox& row) {
+    return settings::hasKey(row.section, row.key);
+}));
 
 } // namespace
 
@@ -97,6 +118,21 @@ TfrmOptionen::~TfrmOptionen() {
 void TfrmOptionen::SpeichernOptionen(SaveSender sender) {
     if (save_)
         save_(sender);
+}
+
+void TfrmOptionen::captureState(settings::WindowState& state) const {
+    for (const SavedBox& row : savedBoxes)
+        state.set(row.section, row.key, (this->*row.box)->isChecked());
+}
+
+void TfrmOptionen::applyState(const settings::WindowState& state) {
+    for (const SavedBox& row : savedBoxes)
+        (this->*row.box)->setChecked(state.get<bool>(row.section, row.key));
+    cbTooltipsClick();
+}
+
+bool TfrmOptionen::onTop() const {
+    return cbOnTop->isChecked();
 }
 
 void TfrmOptionen::showEvent(QShowEvent* event) {

@@ -11,6 +11,9 @@ class QPushButton;
 namespace trelvino::platform {
 class CheckBox;
 }
+namespace trelvino::settings {
+class WindowState;
+}
 
 namespace trelvino::dialogs {
 
@@ -32,6 +35,13 @@ public:
     using SaveHandler = std::function<void(SaveSender)>;
     void setSaveHandler(SaveHandler handler) { save_ = std::move(handler); }
     void SpeichernOptionen(SaveSender sender);
+
+    // What the dialog owns of the saved state: the save flags and the two
+    // switches. Applying sets the boxes in the file's order; the hint
+    // switches follow cbTooltips, changed or not.
+    void captureState(settings::WindowState& state) const;
+    void applyState(const settings::WindowState& state);
+    bool onTop() const;
 
     // Runs when the dialog has closed (the main window enables its timer).
     void setOnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
