@@ -19,17 +19,24 @@
 
 namespace trelvino::app {
 
-// Which characters a field takes. Every entry but Text (and Computed)
-// recomputes its tool when the field's text changes.
+// Which characters a field takes (its key filter). A computed field takes
+// none from the user.
 enum class Entry { Computed, Number, Price, Speed, Text };
+
+void attachEntry(KeyFilters& filters, platform::Edit* field, Entry entry);
+// Whether a change of the field's text recomputes its tool: every entry but
+// a name (Text) and a computed field the tool writes itself.
+constexpr bool recomputes(Entry entry) {
+    return entry != Entry::Computed && entry != Entry::Text;
+}
 
 template <typename Owner, typename Id> struct FieldRow {
     platform::Edit* Owner::*field;
     const char* name;  // objectName
     Id id = Id::Count; // the calc field; Count: the tool does not compute with it
     FieldRole role = FieldRole::Input;
-    Entry entry = Entry::Number; //
-    bool arrow = false;          // the arrow pointer in place of the text cursor
+    Entry entry = Entry::Number;
+    bool arrow = false; // the arrow pointer in place of the text cursor
     const char* hint = nullptr;
     const char* accessibleName = nullptr;
     // The text at creation. A kept field without one takes its key's default
@@ -92,23 +99,8 @@ public:
     void wire(KeyFilters& filters, ControlTexts<Id>& texts, Recompute recompute) const {
         for (const Row& row : own()) {
             platform::Edit* edit = owner_->*row.field;
-            switch (row.entry) {
-            case Entry::Computed:
-                break;
-            case Entry::Number:
-                filters.attachNumber(edit);
-                break;
-            case Entry::Price:
-                filters.attachPrice(edit);
-                break;
-            case Entry::Speed:
-                filters.attachSpeed(edit);
-                break;
-            case Entry::Text:
-                filters.attachText(edit);
-                break;
-            }
-            if (row.entry != Entry::Computed && row.entry != Entry::Text)
+            attachEntry(filters, edit, row.entry);
+            if (recomputes(row.entry))
                 edit->setOnChange(recompute);
             if (row.id != Id::Count)
                 texts.bind(row.id, edit);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "calc/fuel.h"
@@ -114,6 +115,10 @@ public:
     }
     void set(std::string_view section, std::string_view name, Value value) {
         values_[at(section, name)] = std::move(value);
+    }
+    // A text, never taken for a flag.
+    void set(std::string_view section, std::string_view name, const char* text) {
+        set(section, name, Value(std::string(text)));
     }
 
     const Value& value(std::size_t row) const { return values_[row]; }

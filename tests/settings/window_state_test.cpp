@@ -76,26 +76,22 @@ WindowState savedState() {
     s.set("Optionen", "Tooltips", true);
     for (const char* tool : {"Motorzug", "Spritmix", "Verbrauch"})
         s.set(tool, "Speichern", true);
-    s.set("Motorzug", "Rumpfbreite", "60");
-    s.set("Motorzug", "Spantwinkel", "2");
-    s.set("Motorzug", "Einbaulaenge", "90");
-    s.set("Spritmix", "MengeMethanol", "4");
-    s.set("Spritmix", "ProzentOel", "18");
-    s.set("Spritmix", "ProzentNitro", "5");
-    s.set("Spritmix", "ProzentZusatz", "0");
-    for (const char* price : {"PreisMethanol", "PreisOelMethanol", "PreisNitro", "PreisZusatz"})
-        s.set("Spritmix", price, "1,50");
-    s.set("Spritmix", "Zusatz", "Rizinus");
-    s.set("Spritmix", "MengeBenzin", "5");
-    s.set("Spritmix", "Mischung", "40");
-    s.set("Spritmix", "PreisBenzin", "2,00");
-    s.set("Spritmix", "PreisOelBenzin", "2,00");
-    s.set("Verbrauch", "Hubraum1", "7");
-    s.set("Verbrauch", "Drehzahl1", "12000");
+    const char* const texts[][3] = {
+        {"Motorzug", "Rumpfbreite", "60"},        {"Motorzug", "Spantwinkel", "2"},
+        {"Motorzug", "Einbaulaenge", "90"},       {"Spritmix", "MengeMethanol", "4"},
+        {"Spritmix", "ProzentOel", "18"},         {"Spritmix", "ProzentNitro", "5"},
+        {"Spritmix", "ProzentZusatz", "0"},       {"Spritmix", "PreisMethanol", "1,50"},
+        {"Spritmix", "PreisOelMethanol", "1,50"}, {"Spritmix", "PreisNitro", "1,50"},
+        {"Spritmix", "PreisZusatz", "1,50"},      {"Spritmix", "Zusatz", "Rizinus"},
+        {"Spritmix", "MengeBenzin", "5"},         {"Spritmix", "Mischung", "40"},
+        {"Spritmix", "PreisBenzin", "2,00"},      {"Spritmix", "PreisOelBenzin", "2,00"},
+        {"Verbrauch", "Hubraum1", "7"},           {"Verbrauch", "Drehzahl1", "12000"},
+        {"Verbrauch", "Hubraum2", "20"},          {"Verbrauch", "Drehzahl2", "7000"},
+    };
+    for (const auto& [section, key, text] : texts)
+        s.set(section, key, text);
     s.set("Verbrauch", "Kraftstoff2", calc::Fuel::Benzin);
     s.set("Verbrauch", "Prinzip2", calc::Principle::FourStroke);
-    s.set("Verbrauch", "Hubraum2", "20");
-    s.set("Verbrauch", "Drehzahl2", "7000");
     return s;
 }
 
