@@ -25,6 +25,8 @@ namespace {
 // The main window's keys: its place and the active tool.
 constexpr std::string_view fenster = "Fenster", placeX = "X-Position", placeY = "Y-Position";
 constexpr std::string_view tools = "Tools", activeTool = "AktivesTool";
+static_assert(settings::hasKey(fenster, placeX) && settings::hasKey(fenster, placeY) &&
+              settings::hasKey(tools, activeTool));
 
 // The state the file gives, or nothing when it cannot be read (a file too
 // large for the memory can also fail while its values are taken out).
