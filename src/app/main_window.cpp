@@ -10,19 +10,21 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "dialogs/about_box.h"
+#include "dialogs/help_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
-#include "platform/guard.h"
 #include "platform/window.h"
+#include "platform/wiring.h"
 #include "print/default_printer.h"
 
 namespace trelvino::app {
@@ -35,6 +37,11 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+// The help menu's item for a tool: "Hilfe zu " and its help page's caption.
+QString helpItemCaption(calc::Tool tool) {
+    return QStringLiteral("Hilfe zu ") + QString::fromUtf8(dialogs::helpCaption(tool));
 }
 } // namespace
 
@@ -66,10 +73,10 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     // A click on the current tab while no page is active picks that page too.
     const auto pagePicked = [this] {
         showActivePage();
-        platform::guarded([this] { tabChange(); });
+        tabChange();
     };
-    connect(PageControl, &QTabWidget::currentChanged, this, pagePicked);
-    connect(PageControl, &QTabWidget::tabBarClicked, this, [this, pagePicked] {
+    platform::onSignal(PageControl, &QTabWidget::currentChanged, this, pagePicked);
+    platform::onSignal(PageControl, &QTabWidget::tabBarClicked, this, [this, pagePicked] {
         if (noActivePage_)
             pagePicked();
     });
@@ -79,16 +86,14 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { platform::guarded([this] { Timer1Timer(); }); });
+    platform::onTimeout(Timer1, this, [this] { Timer1Timer(); });
 
+    // Each page's help button shows the help of the active tool.
+    const auto showHelp = [this] { HilfeClick(); };
     for (QPushButton* help : {tabMotorzug->btnHilfeMotorzug, tabSpritmix->btnHilfeSpritmix,
                               tabSpritverbrauch->btnHilfeSpritverbrauch})
-        connect(
-            help, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { HilfeClick(); }); });
-    connect(tabSpritmix->btnDrucken, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { btnDruckenClick(); }); });
+        platform::onClick(help, this, showHelp);
+    platform::onClick(tabSpritmix->btnDrucken, this, [this] { btnDruckenClick(); });
 
     // Error boxes belong to this window when no other is active; one that
     // closes while this window is inactive makes its next activation a
@@ -109,10 +114,6 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::createMenu() {
-    auto guardedAction = [this](QAction* action, void (TfrmMain::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); });
-    };
     QMenu* programm = menuBar()->addMenu(QStringLiteral("&Programm"));
     programm->setObjectName(QStringLiteral("mnuProgramm"));
     mnuProgrammOptionen = addMenuItem(programm, "mnuProgrammOptionen", QStringLiteral("&Optionen"));
@@ -124,17 +125,20 @@ void TfrmMain::createMenu() {
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    mnuHilfeReiter =
-        addMenuItem(hilfe, "mnuHilfeReiter", QStringLiteral("Hilfe zu Motorzug / Sturz"));
+    mnuHilfeReiter = addMenuItem(hilfe, "mnuHilfeReiter", helpItemCaption(calc::Tool::Motorzug));
     mnuHilfeReiter->setShortcut(QKeySequence(Qt::Key_F1));
     hilfe->addSeparator()->setObjectName(QStringLiteral("N2"));
     mnuHilfeInfo = addMenuItem(hilfe, "mnuHilfeInfo", QStringLiteral("&Info"));
 
-    guardedAction(mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick);
-    guardedAction(mnuProgrammDrucken, &TfrmMain::btnDruckenClick);
-    guardedAction(mnuProgrammBeenden, &TfrmMain::mnuProgrammBeendenClick);
-    guardedAction(mnuHilfeReiter, &TfrmMain::HilfeClick);
-    guardedAction(mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick);
+    const std::pair<QAction*, void (TfrmMain::*)()> commands[] = {
+        {mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick},
+        {mnuProgrammDrucken, &TfrmMain::btnDruckenClick},
+        {mnuProgrammBeenden, &TfrmMain::mnuProgrammBeendenClick},
+        {mnuHilfeReiter, &TfrmMain::HilfeClick},
+        {mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick},
+    };
+    for (const auto& [action, handler] : commands)
+        platform::onTriggered(action, this, [this, handler] { (this->*handler)(); });
 }
 
 QPoint TfrmMain::centredPosition() const {
@@ -174,13 +178,13 @@ bool TfrmMain::event(QEvent* event) {
             // Back from a box that reported an error of the last pass;
             // recomputing now would only show it again, and again.
         } else {
-            platform::guarded([this] { FormActivate(); });
+            platform::onEvent([this] { FormActivate(); });
         }
         break;
     case QEvent::Move: {
         // The default handling first, then the docking.
         const bool handled = QMainWindow::event(event);
-        platform::guarded([this] { FormMove(); });
+        platform::onEvent([this] { FormMove(); });
         return handled;
     }
     default:
@@ -210,12 +214,13 @@ void TfrmMain::applyBuiltInDefaults() {
     tabSpritverbrauch->applyBuiltInDefaults();
 }
 
-int TfrmMain::activePageIndex() const {
-    return noActivePage_ ? -1 : PageControl->currentIndex();
+std::optional<calc::Tool> TfrmMain::activeTool() const {
+    return noActivePage_ ? std::nullopt : calc::toolAt(PageControl->currentIndex());
 }
 
-void TfrmMain::setActivePageIndex(int index) {
-    if (index >= 0 && index < PageControl->count()) {
+void TfrmMain::setActiveTool(std::optional<calc::Tool> tool) {
+    if (tool) {
+        const int index = calc::toolIndex(tool);
         if (index == PageControl->currentIndex() || noActivePage_) {
             PageControl->setCurrentIndex(index);
             showActivePage();
@@ -239,15 +244,13 @@ void TfrmMain::showActivePage() {
 }
 
 void TfrmMain::tabChange() {
-    static const char* const helpCaptions[] = {"Hilfe zu Motorzug / Sturz", "Hilfe zu Sprit mixen",
-                                               "Hilfe zu Spritverbrauch"};
-    const int index = activePageIndex();
-    if (index >= 0 && index < 3) {
-        mnuHilfeReiter->setText(QString::fromUtf8(helpCaptions[index]));
-        mnuProgrammDrucken->setEnabled(index == 1);
+    const std::optional<calc::Tool> tool = activeTool();
+    if (tool) {
+        mnuHilfeReiter->setText(helpItemCaption(*tool));
+        mnuProgrammDrucken->setEnabled(tool == calc::Tool::Spritmix);
     }
     if (windows_.frmHilfe)
-        windows_.frmHilfe->followTool(index);
+        windows_.frmHilfe->followTool(tool);
 }
 
 void TfrmMain::Timer1Timer() {
@@ -256,7 +259,7 @@ void TfrmMain::Timer1Timer() {
 }
 
 void TfrmMain::HilfeClick() {
-    windows_.frmHilfe->showPage(activePageIndex());
+    windows_.frmHilfe->showPage(activeTool());
 }
 
 void TfrmMain::FormMove() {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "app/key_filters.h"
 #include "app/number_context.h"
 #include "app/windows.h"
+#include "calc/tool.h"
 
 class QAction;
 class QTabWidget;
@@ -53,10 +55,10 @@ public:
     // The built-in defaults of a first start without a settings file.
     void applyBuiltInDefaults();
 
-    // The active tool's page, or -1 when none is (an out-of-range index
-    // from the settings file) until the user picks one.
-    int activePageIndex() const;
-    void setActivePageIndex(int index);
+    // The tool whose page is active; none (after an index from the settings
+    // file that names no tool) until the user picks a page.
+    std::optional<calc::Tool> activeTool() const;
+    void setActiveTool(std::optional<calc::Tool> tool);
 
     bool initialValuesApplied() const { return initialValuesApplied_; }
     const NumberContext& numbers() const { return numbers_; }

@@ -6,8 +6,8 @@
 
 #include "app/main_window.h"
 #include "dialogs/options_dialog.h"
-#include "platform/guard.h"
 #include "platform/termination_signals.h"
+#include "platform/wiring.h"
 
 namespace trelvino::app {
 
@@ -16,7 +16,7 @@ void closeOnSignal(Windows& windows) {
         return; // already on the way out
     // Decided when the message loop has ended: an activation that a signal
     // met inside one of its error boxes still finishes applying the values.
-    QObject::connect(
+    platform::onSignal(
         qApp, &QCoreApplication::aboutToQuit, windows.frmOptionen,
         [&windows] {
             if (!windows.frmMain->initialValuesApplied())
@@ -32,14 +32,10 @@ std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& win
 #ifndef QT_NO_SESSIONMANAGER
     // The session may still be cancelled: save now and keep running; the
     // session manager ends the program afterwards if the session ends.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, signals.get(),
-                     [&windows](QSessionManager&) {
-                         if (windows.frmMain && windows.frmMain->initialValuesApplied())
-                             platform::guarded([&windows] {
-                                 windows.frmOptionen->SpeichernOptionen(
-                                     dialogs::TfrmOptionen::SaveSender::Dialog);
-                             });
-                     });
+    platform::onSignal(qApp, &QGuiApplication::commitDataRequest, signals.get(), [&windows] {
+        if (windows.frmMain && windows.frmMain->initialValuesApplied())
+            windows.frmOptionen->SpeichernOptionen(dialogs::TfrmOptionen::SaveSender::Dialog);
+    });
 #endif
     return signals;
 }

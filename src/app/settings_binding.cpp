@@ -10,6 +10,7 @@
 #include "app/motorzug_page.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
+#include "calc/tool.h"
 #include "dialogs/options_dialog.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
@@ -57,7 +58,7 @@ settings::WindowState captureWindowState(const Windows& windows) {
     const QRect frame = platform::outerFrame(main);
     s.set(fenster, placeX, frame.x());
     s.set(fenster, placeY, frame.y());
-    s.set(tools, activeTool, main->activePageIndex());
+    s.set(tools, activeTool, calc::toolIndex(main->activeTool()));
     main->tabMotorzug->captureState(s);
     main->tabSpritmix->captureState(s);
     main->tabSpritverbrauch->captureState(s);
@@ -69,7 +70,7 @@ void applyWindowState(Windows& windows, const settings::WindowState& s) {
     windows.frmOptionen->applyState(s);
     main->Timer1Timer(); // always on top, or not, at once
     main->placeAt({s.get<int>(fenster, placeX), s.get<int>(fenster, placeY)});
-    main->setActivePageIndex(s.get<int>(tools, activeTool));
+    main->setActiveTool(calc::toolAt(s.get<int>(tools, activeTool)));
     main->tabMotorzug->applyState(s);
     main->tabSpritmix->applyState(s);
     main->tabSpritverbrauch->applyState(s);

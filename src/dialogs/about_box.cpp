@@ -9,9 +9,9 @@
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
-#include "platform/guard.h"
 #include "platform/links.h"
 #include "platform/window.h"
+#include "platform/wiring.h"
 
 namespace trelvino::dialogs {
 
@@ -109,9 +109,10 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(108, 136, 73, 25);
     btnOK->setFocusPolicy(Qt::ClickFocus);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    platform::onClick(
+        btnOK, this, [this] { accept(); });
 
-    platform::guarded([this] { FormCreate(); });
+    platform::onEvent([this] { FormCreate(); });
 }
 
 void TfrmInfo::FormCreate() {
@@ -121,7 +122,7 @@ void TfrmInfo::FormCreate() {
 
 void TfrmInfo::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    platform::guarded([this] { FormShow(); });
+    platform::onEvent([this] { FormShow(); });
 }
 
 void TfrmInfo::FormShow() {

@@ -1,8 +1,9 @@
-// The three help texts. The blanks at the ends of the lines and the tab
-// characters of the density table are part of the texts.
+// The three help texts and their page captions. The blanks at the ends of
+// the lines and the tab characters of the density table are part of the
+// texts.
 #include "dialogs/help_texts.h"
 
-#include <stdexcept>
+#include <array>
 
 namespace trelvino::dialogs {
 
@@ -68,19 +69,30 @@ constexpr const char* spritverbrauch[] = {
     "als Vergleichsmöglichkeit verschiedener Motoren gesehen werden.",
 };
 
+struct ToolHelp {
+    const char* caption;
+    std::span<const char* const> lines;
+};
+
+// In tool order.
+constexpr std::array<ToolHelp, calc::toolCount> toolHelp{{
+    {"Motorzug / Sturz", motorsturz},
+    {"Sprit mixen", spritmix},
+    {"Spritverbrauch", spritverbrauch},
+}};
+
+const ToolHelp& helpOf(calc::Tool tool) {
+    return toolHelp.at(static_cast<std::size_t>(calc::toolIndex(tool)));
+}
+
 } // namespace
 
-std::span<const char* const> helpTextLines(int tool) {
-    switch (tool) {
-    case 0:
-        return motorsturz;
-    case 1:
-        return spritmix;
-    case 2:
-        return spritverbrauch;
-    default:
-        throw std::out_of_range("no help text for this tool");
-    }
+std::span<const char* const> helpTextLines(calc::Tool tool) {
+    return helpOf(tool).lines;
+}
+
+const char* helpCaption(calc::Tool tool) {
+    return helpOf(tool).caption;
 }
 
 } // namespace trelvino::dialogs

@@ -22,8 +22,8 @@
 #include "dialogs/help_texts.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
-#include "platform/guard.h"
 #include "platform/window.h"
+#include "platform/wiring.h"
 
 namespace trelvino::dialogs {
 
@@ -53,9 +53,9 @@ private:
 };
 
 struct HelpPage {
+    calc::Tool tool;
     QWidget* TfrmHilfe::*page;
     const char* pageName;
-    const char* caption;
     QPlainTextEdit* TfrmHilfe::*memo;
     const char* memoName;
     bool readOnly;
@@ -63,13 +63,13 @@ struct HelpPage {
     bool takesEnter;
 };
 
-// In tool order; the index of a page is its tool's index and help text.
+// In tool order: a page's index is its tool's.
 constexpr HelpPage helpPages[] = {
-    {&TfrmHilfe::tabHilfeMotorzug, "tabHilfeMotorzug", "Motorzug / Sturz",
+    {calc::Tool::Motorzug, &TfrmHilfe::tabHilfeMotorzug, "tabHilfeMotorzug",
      &TfrmHilfe::MemoMotorsturz, "MemoMotorsturz", true, false, false},
-    {&TfrmHilfe::tabHilfeSpritmix, "tabHilfeSpritmix", "Sprit mixen", &TfrmHilfe::MemoSpritmix,
-     "MemoSpritmix", false, true, true},
-    {&TfrmHilfe::tabHilfeSpritverbrauch, "tabHilfeSpritverbrauch", "Spritverbrauch",
+    {calc::Tool::Spritmix, &TfrmHilfe::tabHilfeSpritmix, "tabHilfeSpritmix",
+     &TfrmHilfe::MemoSpritmix, "MemoSpritmix", false, true, true},
+    {calc::Tool::Spritverbrauch, &TfrmHilfe::tabHilfeSpritverbrauch, "tabHilfeSpritverbrauch",
      &TfrmHilfe::MemoSpritverbrauch, "MemoSpritverbrauch", true, true, true},
 };
 
@@ -117,15 +117,15 @@ void TfrmHilfe::ensurePages() {
     // help. Afterwards the memos keep whatever the user typed into them.
     if (PageControl->count() > 0)
         return;
-    int tool = 0;
     for (const HelpPage& entry : helpPages) {
+        const QString caption = QString::fromUtf8(helpCaption(entry.tool));
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(entry.pageName));
         auto* memo = new HelpMemo(page, entry.takesEnter);
         memo->setObjectName(QString::fromLatin1(entry.memoName));
-        memo->setAccessibleName(QString::fromUtf8(entry.caption)); // read out by its page
+        memo->setAccessibleName(caption); // read out by its page
         memo->setGeometry(4, 4, 401, 125);
-        memo->setPlainText(joinedLines(helpTextLines(tool++)));
+        memo->setPlainText(joinedLines(helpTextLines(entry.tool)));
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WordWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -136,18 +136,18 @@ void TfrmHilfe::ensurePages() {
             memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         memo->setFocusPolicy(entry.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         platform::setColour(memo, QPalette::Base, memo->palette().color(QPalette::Window));
-        PageControl->addTab(page, QString::fromUtf8(entry.caption));
+        PageControl->addTab(page, caption);
         this->*entry.page = page;
         this->*entry.memo = memo;
     }
-    PageControl->setCurrentIndex(toolPage_);
+    PageControl->setCurrentIndex(calc::toolIndex(toolPage_));
 }
 
 bool TfrmHilfe::event(QEvent* event) {
     if (event->type() == QEvent::Show)
         ensurePages();
     if (event->type() == QEvent::WindowActivate)
-        platform::guarded([this] { SetPosition(); });
+        platform::onEvent([this] { SetPosition(); });
     return QWidget::event(event);
 }
 
@@ -162,16 +162,17 @@ void TfrmHilfe::SetPosition() {
     });
 }
 
-void TfrmHilfe::followTool(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(helpPages)))
-        return; // no tool: the page stays
-    toolPage_ = index;
-    PageControl->setCurrentIndex(index); // nothing yet while no page is built
+void TfrmHilfe::followTool(std::optional<calc::Tool> tool) {
+    if (!tool)
+        return;
+    toolPage_ = *tool;
+    PageControl->setCurrentIndex(calc::toolIndex(tool)); // nothing yet while no page is built
 }
 
-void TfrmHilfe::showPage(int index) {
+void TfrmHilfe::showPage(std::optional<calc::Tool> tool) {
     ensurePages();
-    PageControl->setCurrentIndex(index);
+    if (tool)
+        PageControl->setCurrentIndex(calc::toolIndex(tool));
     SetPosition(); // appears in place; the activation docks it again
     show();
     raise();

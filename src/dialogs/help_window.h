@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <optional>
+
+#include "calc/tool.h"
 
 class QPlainTextEdit;
 class QTabWidget;
@@ -30,11 +33,12 @@ public:
 
     // Docks the window to the main window, shown or hidden.
     void SetPosition();
-    // Shows the page of a tool without modality and brings it to the front.
-    void showPage(int index);
+    // Shows the page of a tool (with none, the page it shows) without
+    // modality and brings it to the front.
+    void showPage(std::optional<calc::Tool> tool);
     // Turns to the page of the main window's tool (from now on, or once the
-    // pages are built); an index that names no tool leaves the page.
-    void followTool(int index);
+    // pages are built); with no tool the page stays.
+    void followTool(std::optional<calc::Tool> tool);
 
     // The pages and their texts are built when the window first shows;
     // until then PageControl is empty and the page pointers are null.
@@ -53,7 +57,7 @@ private:
     void ensurePages();
 
     QWidget* mainWindow_;
-    int toolPage_ = 0;
+    calc::Tool toolPage_ = calc::Tool::Motorzug;
 };
 
 } // namespace trelvino::dialogs

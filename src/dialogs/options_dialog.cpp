@@ -8,8 +8,8 @@
 
 #include "platform/controls.h"
 #include "platform/frame.h"
-#include "platform/guard.h"
 #include "platform/window.h"
+#include "platform/wiring.h"
 #include "settings/window_state.h"
 
 namespace trelvino::dialogs {
@@ -78,8 +78,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     btnSpeichern->setGeometry(8, 108, 137, 23);
     btnSpeichern->setAutoDefault(false);
     platform::setHint(btnSpeichern, QStringLiteral("Optionen jetzt speichern"));
-    connect(btnSpeichern, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { SpeichernOptionen(SaveSender::SaveButton); }); });
+    platform::onClick(btnSpeichern, this, [this] { SpeichernOptionen(SaveSender::SaveButton); });
 
     gbOptionenSonstiges = new QGroupBox(QStringLiteral(" Sonstiges "), this);
     gbOptionenSonstiges->setObjectName(QStringLiteral("gbOptionenSonstiges"));
@@ -97,7 +96,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(208, 112, 73, 25);
     platform::setHintMode(btnOK, platform::HintMode::Never);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    platform::onClick(btnOK, this, [this] { accept(); });
 
     setTabOrder(cbFensterposition, cbAktivesTool);
     setTabOrder(cbAktivesTool, cbMotorzug);
@@ -112,7 +111,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
 TfrmOptionen::~TfrmOptionen() {
     // Destroying the dialog saves every section; a failure is shown and the
     // exit goes on.
-    platform::guarded([this] { SpeichernOptionen(SaveSender::Dialog); });
+    platform::onEvent([this] { SpeichernOptionen(SaveSender::Dialog); });
 }
 
 void TfrmOptionen::SpeichernOptionen(SaveSender sender) {
@@ -137,7 +136,7 @@ bool TfrmOptionen::onTop() const {
 
 void TfrmOptionen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    platform::guarded([this] { FormShow(); });
+    platform::onEvent([this] { FormShow(); });
 }
 
 void TfrmOptionen::FormShow() {
@@ -160,7 +159,7 @@ void TfrmOptionen::cbTooltipsClick() {
 
 void TfrmOptionen::done(int result) {
     QDialog::done(result);
-    platform::guarded([this] { FormClose(); });
+    platform::onEvent([this] { FormClose(); });
 }
 
 void TfrmOptionen::FormClose() {

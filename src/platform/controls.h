@@ -21,12 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/guard.h"
+
 class QKeyEvent;
 class QMouseEvent;
 
 namespace trelvino::platform {
 
-using Handler = std::function<void()>;
 // Key handler: the typed character by reference; set it to 0 to discard it.
 using KeyHandler = std::function<void(char16_t& key)>;
 

@@ -3,16 +3,20 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "platform/error_box.h"
 
 namespace trelvino::platform {
 
+// An event's handler as the controls and the wiring keep it.
+using Handler = std::function<void()>;
+
 // Runs one event's handler. Returns false when it ended with an error.
-template <typename Handler> bool guarded(Handler&& handler) {
+template <typename Body> bool guarded(Body&& handler) {
     try {
-        std::forward<Handler>(handler)();
+        std::forward<Body>(handler)();
         return true;
     } catch (const std::exception& e) {
         reportError(e.what());

@@ -68,7 +68,7 @@ TEST_F(FirstStart, ValuesComeBackAtTheNextStart) {
     next.start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(next.windows().frmMain));
     auto* again = next.windows().frmMain;
-    EXPECT_EQ(again->activePageIndex(), 2);
+    EXPECT_EQ(again->activeTool(), calc::Tool::Spritverbrauch);
     EXPECT_EQ(again->tabSpritmix->edtPreisOel->text(), "12,50");
     EXPECT_EQ(again->tabSpritmix->edtZusatz->text(), " \"Rizinus\"=;Öl ");
     EXPECT_TRUE(again->tabSpritmix->rbBenzin->isChecked());
@@ -263,7 +263,7 @@ TEST_F(EmptyFile, GivesTheReadingDefaults) {
     EXPECT_EQ(two->edtDrehzahl->text(), "8000");
     EXPECT_EQ(main->tabSpritmix->edtPreisMethanol->text(), "0,00");
     EXPECT_EQ(main->tabMotorzug->lblVersatzVK->text(), "2,6 mm");
-    EXPECT_EQ(main->activePageIndex(), 0);
+    EXPECT_EQ(main->activeTool(), calc::Tool::Motorzug);
 }
 
 class OddFile : public AppTest {
@@ -275,7 +275,7 @@ class OddFile : public AppTest {
 };
 
 TEST_F(OddFile, IsReadWithoutErrorsAndItsOddValuesChooseAsDocumented) {
-    EXPECT_EQ(main->activePageIndex(), -1) << "no page active";
+    EXPECT_EQ(main->activeTool(), std::nullopt) << "no page active";
     EXPECT_FALSE(main->PageControl->currentWidget()->isVisible());
     EXPECT_TRUE(main->tabSpritmix->rbBenzin->isChecked()) << "only exactly Methanol is methanol";
     EXPECT_EQ(main->tabSpritmix->edtMengeGesamtBenzin->text(), "5");
@@ -285,8 +285,22 @@ TEST_F(OddFile, IsReadWithoutErrorsAndItsOddValuesChooseAsDocumented) {
     EXPECT_EQ(one->edtHubraum->text(), "6,5") << "a full stop is no separator here";
     EXPECT_TRUE(box.texts.empty());
     main->PageControl->setCurrentIndex(1);
-    EXPECT_EQ(main->activePageIndex(), 1);
+    EXPECT_EQ(main->activeTool(), calc::Tool::Spritmix);
     EXPECT_TRUE(main->mnuProgrammDrucken->isEnabled());
+}
+
+TEST_F(OddFile, WithNoPageActiveTheHelpKeepsItsPageAndNoToolIsSaved) {
+    ASSERT_EQ(main->activeTool(), std::nullopt);
+    EXPECT_EQ(main->mnuHilfeReiter->text(), "Hilfe zu Motorzug / Sturz");
+    EXPECT_FALSE(main->mnuProgrammDrucken->isEnabled());
+    auto* help = program.windows().frmHilfe;
+    main->mnuHilfeReiter->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    help->PageControl->setCurrentIndex(2);
+    main->mnuHilfeReiter->trigger();
+    EXPECT_EQ(help->PageControl->currentIndex(), 2) << "no tool: the help keeps its page";
+    EXPECT_EQ(app::captureWindowState(program.windows()).get<int>("Tools", "AktivesTool"), -1);
+    EXPECT_TRUE(box.texts.empty());
 }
 
 class PointLocale : public AppTest {

@@ -1,0 +1,26 @@
+// The guarded connections of buttons, menu commands and timers.
+#include "platform/wiring.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QTimer>
+
+namespace trelvino::platform {
+
+void onClick(QAbstractButton* button, const QObject* context, Handler handler) {
+    onSignal(button, &QAbstractButton::clicked, context, std::move(handler));
+}
+
+void onTriggered(QAction* action, const QObject* context, Handler handler) {
+    onSignal(action, &QAction::triggered, context, std::move(handler));
+}
+
+void onTimeout(QTimer* timer, const QObject* context, Handler handler) {
+    onSignal(timer, &QTimer::timeout, context, std::move(handler));
+}
+
+void onEvent(const Handler& handler) {
+    guarded(handler);
+}
+
+} // namespace trelvino::platform
