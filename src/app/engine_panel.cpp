@@ -64,7 +64,6 @@ constexpr ResultRow<EnginePanel, F> resultRows[] = {
     {&EnginePanel::lblVerbrauch, F::Verbrauch, "Verbrauch Motor 2", 2},
 };
 constexpr char section[] = "Verbrauch";
-static_assert(keysKnown<FieldRow<EnginePanel, F>>(fieldRows, section));
 
 // The keys of the two groups, per engine.
 struct GroupKeys {
@@ -72,9 +71,9 @@ struct GroupKeys {
     std::string_view principle;
 };
 constexpr GroupKeys groupKeys[] = {{"Kraftstoff1", "Prinzip1"}, {"Kraftstoff2", "Prinzip2"}};
-static_assert(std::ranges::all_of(groupKeys, [](const GroupKeys& keys) {
-    return settings::hasKey(section, keys.fuel) && settings::hasKey(section, keys.principle);
-}));
+static_assert(keysMatch<FieldRow<EnginePanel, F>>(fieldRows, section,
+                                                  {groupKeys[0].fuel, groupKeys[0].principle,
+                                                   groupKeys[1].fuel, groupKeys[1].principle}));
 } // namespace
 
 EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers,

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 #include <ranges>
 #include <span>
 #include <stdexcept>
@@ -56,12 +58,24 @@ template <typename Owner, typename Id> struct ResultRow {
 
 constexpr int kFieldHeight = 21;
 
-// Every kept field's key is in the settings file's list.
+// A tool's rows and the settings file's list agree: every kept field's key
+// is in the tool's section, and every key of the section but its save flag
+// is a field's or one of `others` (the keys of the tool's radio groups).
 template <typename Row>
-constexpr bool keysKnown(std::span<const Row> rows, std::string_view section) {
+constexpr bool keysMatch(std::span<const Row> rows, std::string_view section,
+                         std::initializer_list<std::string_view> others = {}) {
     for (const Row& row : rows)
         if (row.key && !settings::hasKey(section, row.key))
             return false;
+    for (const settings::Key& key : settings::kWindowKeys) {
+        if (key.section != section || key.kind == settings::Kind::SaveFlag)
+            continue;
+        const auto isKey = [&key](std::string_view name) { return name == key.name; };
+        if (std::ranges::none_of(others, isKey) &&
+            std::ranges::none_of(rows,
+                                 [&isKey](const Row& row) { return row.key && isKey(row.key); }))
+            return false;
+    }
     return true;
 }
 

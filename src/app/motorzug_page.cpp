@@ -98,7 +98,7 @@ constexpr ResultRow<MotorzugPage, F> resultRows[] = {
     {&MotorzugPage::lblVersatzVM, F::VersatzVM, "Versatz der Motorachse (VM)"},
 };
 constexpr char section[] = "Motorzug";
-static_assert(keysKnown<FieldRow<MotorzugPage, F>>(fieldRows, section));
+static_assert(keysMatch<FieldRow<MotorzugPage, F>>(fieldRows, section));
 
 } // namespace
 

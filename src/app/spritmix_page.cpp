@@ -205,7 +205,7 @@ constexpr Row fieldRows[] = {
 constexpr ResultRow<P, F> resultRows[] = {{&P::lblGesamtpreis, F::Gesamtpreis}};
 constexpr char section[] = "Spritmix";
 constexpr char fuelKey[] = "Kraftstoff";
-static_assert(keysKnown<Row>(fieldRows, section) && settings::hasKey(section, fuelKey));
+static_assert(keysMatch<Row>(fieldRows, section, {fuelKey}));
 
 } // namespace
 
