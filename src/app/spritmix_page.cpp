@@ -4,12 +4,10 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
-#include "app/field_roles.h"
 #include "app/key_filters.h"
 #include "app/page_builder.h"
-#include "numbers/number_text.h"
-#include "platform/error_box.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -206,6 +204,12 @@ constexpr ResultRow<P, F> resultRows[] = {{&P::lblGesamtpreis, F::Gesamtpreis}};
 constexpr char section[] = "Spritmix";
 constexpr char fuelKey[] = "Kraftstoff";
 static_assert(keysMatch<Row>(fieldRows, section, {fuelKey}));
+// Every printed text is a field's, but the total's caption.
+constexpr char printedLabel[] = "lblGesamtpreis";
+static_assert(std::ranges::all_of(print::kMixTableFields, [](const print::MixTableField& printed) {
+    return printed.name == printedLabel ||
+           std::ranges::any_of(fieldRows, [&](const Row& row) { return printed.name == row.name; });
+}));
 
 } // namespace
 
@@ -383,11 +387,9 @@ print::MixTableTexts SpritmixPage::printTexts() const {
     print::MixTableTexts t;
     t.title = platform::applicationTitle().toStdString();
     t.fuel = fuel();
-    for (const auto& [name, text] : print::kMixTableFields) {
-        // Every printed text but the total's caption is a field's.
-        const platform::Edit* field = fields_.find(name);
-        t.*text = field ? field->textUtf8() : lblGesamtpreis->textUtf8();
-    }
+    for (const auto& [name, text] : print::kMixTableFields)
+        t.*text =
+            name == printedLabel ? lblGesamtpreis->textUtf8() : fields_.find(name)->textUtf8();
     return t;
 }
 
