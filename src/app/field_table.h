@@ -4,6 +4,7 @@
 // row; wiring, the settings and the built-in defaults run over the rows.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <initializer_list>
@@ -127,6 +128,15 @@ public:
                 label->setAccessibleDescription(QString::fromUtf8(result.description));
             texts.bind(result.id, label);
         }
+    }
+
+    // The input fields in the rows' order: the page's tab stops among them.
+    QList<QWidget*> inputs() const {
+        QList<QWidget*> fields;
+        for (const Row& row : own())
+            if (row.role == FieldRole::Input)
+                fields.append(owner_->*row.field);
+        return fields;
     }
 
     // The control of a field by its name, or nullptr.

@@ -129,8 +129,7 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208, 73,
                                    25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
 
-    setTabOrder(edtRumpfbreite, edtSpantwinkel);
-    setTabOrder(edtSpantwinkel, edtEinbaulaenge);
+    chainTabOrder(fields_.inputs());
     fields_.wire(filters, texts_, [this] { BerechnenSturz(); });
 }
 

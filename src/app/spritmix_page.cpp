@@ -253,13 +253,7 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
                                    25, QStringLiteral("Hilfe zu Sprit mixen"));
 
     // The methanol panel's stops, the gasoline panel's, then the kind.
-    const QList<QWidget*> order{
-        edtMengeGesamtMethanol, edtPreisMethanol,     edtProzentOel, edtPreisOel,
-        edtProzentNitro,        edtPreisNitro,        edtZusatz,     edtProzentZusatz,
-        edtPreisZusatz,         edtMengeGesamtBenzin, edtMischung,   edtPreisLiterBenzin,
-        edtPreisLiterOel,       rbMethanol,           rbBenzin};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(fields_.inputs() << rbMethanol << rbBenzin);
 
     rbMethanol->setOnClick([this] { rbMethanolClick(); });
     rbBenzin->setOnClick([this] { rbBenzinClick(); });
