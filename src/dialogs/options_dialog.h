@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 class QGroupBox;
@@ -63,6 +64,10 @@ protected:
     void done(int result) override;
 
 private:
+    // Creates the check boxes of a group from the table of boxes, in its
+    // order.
+    QList<QWidget*> placeBoxes(QGroupBox* TfrmOptionen::*group);
+
     QWidget* mainWindow_;
     SaveHandler save_;
     std::function<void()> onClosed_;
