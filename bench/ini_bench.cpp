@@ -83,7 +83,8 @@ void runCase(const fs::path& file, int pipeEnd, bool work) {
         start = Clock::now();
         ini::updateIniFile(file, [&state](ini::IniDocument& document) {
             ini::WindowState saved = state;
-            saved.saveMotorzug = saved.saveSpritmix = saved.saveVerbrauch = true;
+            for (const char* tool : {"Motorzug", "Spritmix", "Verbrauch"})
+                saved.set(tool, "Speichern", true);
             ini::writeWindowState(document, saved, true, ',');
         });
         times[1] = seconds(start);

@@ -1,6 +1,8 @@
 // The controls of one engine and its recompute.
 #include "app/engine_panel.h"
 
+#include <algorithm>
+
 #include "app/key_filters.h"
 #include "app/page_builder.h"
 #include "platform/window.h"
@@ -8,7 +10,7 @@
 namespace trelvino::app {
 
 namespace {
-// The controls' names carry the engine's number; the second displacement
+// The labels' names carry the engine's number; the second displacement
 // label is spelt as the window has always named it.
 QByteArray name(const char* base, int number) {
     return QByteArray(base) + QByteArray::number(number);
@@ -16,11 +18,68 @@ QByteArray name(const char* base, int number) {
 
 // The result keeps clear of the box's right frame line.
 constexpr int resultInset = 4;
+
+using F = calc::ConsumptionField;
+constexpr char hubraumHint[] = "Hubraum des Motors in cm³";
+constexpr char drehzahlHint[] = "Mittlere Drehzahl des Motors";
+
+// Both engines' fields; each panel takes the rows of its number.
+constexpr FieldRow<EnginePanel, F> fieldRows[] = {
+    {.field = &EnginePanel::edtHubraum,
+     .name = "edtHubraum1",
+     .id = F::Hubraum,
+     .hint = hubraumHint,
+     .accessibleName = "Hubraum Motor 1",
+     .key = "Hubraum1",
+     .instance = 1},
+    {.field = &EnginePanel::edtDrehzahl,
+     .name = "edtDrehzahl1",
+     .id = F::Drehzahl,
+     .entry = Entry::Speed,
+     .hint = drehzahlHint,
+     .accessibleName = "Drehzahl Motor 1",
+     .initialText = "10000",
+     .key = "Drehzahl1",
+     .instance = 1},
+    {.field = &EnginePanel::edtHubraum,
+     .name = "edtHubraum2",
+     .id = F::Hubraum,
+     .hint = hubraumHint,
+     .accessibleName = "Hubraum Motor 2",
+     .initialText = "15",
+     .key = "Hubraum2",
+     .instance = 2},
+    {.field = &EnginePanel::edtDrehzahl,
+     .name = "edtDrehzahl2",
+     .id = F::Drehzahl,
+     .entry = Entry::Speed,
+     .hint = drehzahlHint,
+     .accessibleName = "Drehzahl Motor 2",
+     .initialText = "6000",
+     .key = "Drehzahl2",
+     .instance = 2},
+};
+constexpr ResultRow<EnginePanel, F> resultRows[] = {
+    {&EnginePanel::lblVerbrauch, F::Verbrauch, "Verbrauch Motor 1", 1},
+    {&EnginePanel::lblVerbrauch, F::Verbrauch, "Verbrauch Motor 2", 2},
+};
+constexpr char section[] = "Verbrauch";
+
+// The keys of the two groups, per engine.
+struct GroupKeys {
+    std::string_view fuel;
+    std::string_view principle;
+};
+constexpr GroupKeys groupKeys[] = {{"Kraftstoff1", "Prinzip1"}, {"Kraftstoff2", "Prinzip2"}};
+static_assert(keysMatch<FieldRow<EnginePanel, F>>(fieldRows, section,
+                                                  {groupKeys[0].fuel, groupKeys[0].principle,
+                                                   groupKeys[1].fuel, groupKeys[1].principle}));
 } // namespace
 
 EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers,
                          KeyFilters& filters)
-    : QGroupBox(QStringLiteral(" Motor %1 ").arg(number), page), numbers_(numbers) {
+    : QGroupBox(QStringLiteral(" Motor %1 ").arg(number), page), numbers_(numbers), number_(number),
+      fields_(this, fieldRows, resultRows, section, number) {
     setObjectName(QString::fromLatin1(name("gbMotor", number)));
     setGeometry(number == 1 ? 4 : 208, 4, 197, 196);
 
@@ -42,13 +101,11 @@ EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers
 
     placeLabel(this, number == 1 ? "lblVerbrauchHubraum1" : "lblVerbauchHubraum2",
                QStringLiteral("Hubraum:"), 8, 95);
-    edtHubraum = placeEdit(this, name("edtHubraum", number).constData(), 70, 92, 56, 21,
-                           QStringLiteral("Hubraum des Motors in cm³"));
+    fields_.place(&EnginePanel::edtHubraum, this, 70, 92, 56);
     placeLabel(this, name("lblVerbrauchccm", number).constData(), QStringLiteral("cm³"), 132, 95);
     placeLabel(this, name("lblVerbrauchDrehzahl", number).constData(), QStringLiteral("Drehzahl:"),
                8, 121);
-    edtDrehzahl = placeEdit(this, name("edtDrehzahl", number).constData(), 70, 118, 56, 21,
-                            QStringLiteral("Mittlere Drehzahl des Motors"));
+    fields_.place(&EnginePanel::edtDrehzahl, this, 70, 118, 56);
     placeLabel(this, name("lblVerbrauch1min", number).constData(), QStringLiteral("1/min"), 132,
                121);
     const QByteArray resultName = name("lblVerbrauch", number);
@@ -57,28 +114,48 @@ EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers
     platform::setHint(lblVerbrauch, QStringLiteral("Durchschnittlicher Verbrauch des Motors"));
     lblVerbrauch->setRightBound(this, resultInset); // within the engine's box
 
-    if (number == 2)
-        edtHubraum->setText(QStringLiteral("15"));
-    edtDrehzahl->setText(number == 1 ? QStringLiteral("10000") : QStringLiteral("6000"));
-
-    filters.attachNumber(edtHubraum);
-    filters.attachSpeed(edtDrehzahl);
-    for (platform::Edit* field : {edtHubraum, edtDrehzahl})
-        field->setOnChange([this] { Berechnen(); });
     for (platform::RadioGroup* group : {rgKraftstoffart, rgArbeitsprinzip})
         group->setOnClick([this] { Berechnen(); });
-
-    using F = calc::ConsumptionField;
-    texts_.bind(F::Hubraum, edtHubraum);
-    texts_.bind(F::Drehzahl, edtDrehzahl);
-    texts_.bind(F::Verbrauch, lblVerbrauch);
+    fields_.wire(filters, texts_, [this] { Berechnen(); });
 }
 
 void EnginePanel::Berechnen() {
-    const auto fuel = rgKraftstoffart->itemIndex() == 1 ? calc::Fuel::Benzin : calc::Fuel::Methanol;
-    const auto principle = rgArbeitsprinzip->itemIndex() == 1 ? calc::Principle::FourStroke
-                                                              : calc::Principle::TwoStroke;
-    calc::computeConsumption(texts_, fuel, principle, numbers_.separator);
+    calc::computeConsumption(texts_, fuel(), principle(), numbers_.separator);
+}
+
+calc::Fuel EnginePanel::fuel() const {
+    return rgKraftstoffart->itemIndex() == 1 ? calc::Fuel::Benzin : calc::Fuel::Methanol;
+}
+
+calc::Principle EnginePanel::principle() const {
+    return rgArbeitsprinzip->itemIndex() == 1 ? calc::Principle::FourStroke
+                                              : calc::Principle::TwoStroke;
+}
+
+void EnginePanel::applyBuiltInDefaults() {
+    fields_.applyDefaults(numbers_.separator);
+}
+
+void EnginePanel::captureState(settings::WindowState& state) const {
+    const GroupKeys& keys = groupKeys[number_ - 1];
+    state.set(section, keys.fuel, fuel());
+    state.set(section, keys.principle, principle());
+    fields_.capture(state);
+}
+
+void EnginePanel::applyState(const settings::WindowState& state) {
+    const GroupKeys& keys = groupKeys[number_ - 1];
+    applyInFileOrder(fields_, state, [&](const settings::Key& key) {
+        if (key.name == keys.fuel)
+            rgKraftstoffart->setItemIndex(
+                static_cast<int>(state.get<calc::Fuel>(section, key.name)));
+        else if (key.name == keys.principle)
+            rgArbeitsprinzip->setItemIndex(
+                static_cast<int>(state.get<calc::Principle>(section, key.name)));
+        else
+            return false;
+        return true;
+    });
 }
 
 } // namespace trelvino::app

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include "app/control_texts.h"
+#include "app/field_table.h"
 #include "app/number_context.h"
 #include "calc/consumption.h"
 
@@ -21,6 +22,15 @@ public:
 
     // Recomputes this engine's result from its four controls only.
     void Berechnen();
+    // The kept fields that start empty at their defaults (a first start
+    // without a file).
+    void applyBuiltInDefaults();
+    // This engine's part of the saved state.
+    void captureState(settings::WindowState& state) const;
+    void applyState(const settings::WindowState& state);
+
+    calc::Fuel fuel() const;
+    calc::Principle principle() const;
 
     platform::RadioGroup* rgKraftstoffart;
     platform::RadioGroup* rgArbeitsprinzip;
@@ -30,6 +40,8 @@ public:
 
 private:
     const NumberContext& numbers_;
+    const int number_;
+    FieldTable<EnginePanel, calc::ConsumptionField> fields_;
     ControlTexts<calc::ConsumptionField> texts_;
 };
 

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <utility>
 
-#include "app/accessible_names.h"
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
@@ -21,7 +20,6 @@
 #include "dialogs/help_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
-#include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
@@ -96,8 +94,6 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
                               tabSpritverbrauch->btnHilfeSpritverbrauch})
         platform::onClick(help, this, showHelp);
     platform::onClick(tabSpritmix->btnDrucken, this, [this] { btnDruckenClick(); });
-
-    nameForAccessibility(this);
 
     // Error boxes belong to this window when no other is active; one that
     // closes while this window is inactive makes its next activation a
@@ -213,10 +209,7 @@ void TfrmMain::recomputeAll() {
 }
 
 void TfrmMain::applyBuiltInDefaults() {
-    const char sep = numbers_.separator;
-    tabMotorzug->edtRumpfbreite->setTextUtf8(numbers::formatGeneral(50, sep));
-    tabMotorzug->edtSpantwinkel->setTextUtf8(numbers::formatGeneral(3, sep));
-    tabMotorzug->edtEinbaulaenge->setTextUtf8(numbers::formatGeneral(100, sep));
+    tabMotorzug->applyBuiltInDefaults();
     tabSpritmix->applyBuiltInDefaults();
     tabSpritverbrauch->applyBuiltInDefaults();
 }
@@ -262,7 +255,7 @@ void TfrmMain::tabChange() {
 
 void TfrmMain::Timer1Timer() {
     Timer1->stop();
-    platform::setTopmost(this, windows_.frmOptionen->cbOnTop->isChecked());
+    platform::setTopmost(this, windows_.frmOptionen->onTop());
 }
 
 void TfrmMain::HilfeClick() {

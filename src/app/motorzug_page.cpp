@@ -71,24 +71,50 @@ void placeDiagram(QWidget* page) {
     vk->setAutoSize(true);
 }
 
+using F = calc::ThrustLineField;
+
+constexpr FieldRow<MotorzugPage, F> fieldRows[] = {
+    {.field = &MotorzugPage::edtRumpfbreite,
+     .name = "edtRumpfbreite",
+     .id = F::Rumpfbreite,
+     .hint = "Breite des Rumpfs bzw. des Motordoms in mm",
+     .accessibleName = "Rumpfbreite",
+     .key = "Rumpfbreite"},
+    {.field = &MotorzugPage::edtSpantwinkel,
+     .name = "edtSpantwinkel",
+     .id = F::Spantwinkel,
+     .hint = "Gewünschter Seitenzug in Grad",
+     .accessibleName = "Seitenzug",
+     .key = "Spantwinkel"},
+    {.field = &MotorzugPage::edtEinbaulaenge,
+     .name = "edtEinbaulaenge",
+     .id = F::Einbaulaenge,
+     .hint = "Einbaulänge des Motors in mm",
+     .accessibleName = "Einbaulänge",
+     .key = "Einbaulaenge"},
+};
+constexpr ResultRow<MotorzugPage, F> resultRows[] = {
+    {&MotorzugPage::lblVersatzVK, F::VersatzVK, "Versatz des Kopfspants (VK)"},
+    {&MotorzugPage::lblVersatzVM, F::VersatzVM, "Versatz der Motorachse (VM)"},
+};
+constexpr char section[] = "Motorzug";
+static_assert(keysMatch<FieldRow<MotorzugPage, F>>(fieldRows, section));
+
 } // namespace
 
 MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFilters& filters)
-    : QWidget(parent), numbers_(numbers) {
+    : QWidget(parent), numbers_(numbers), fields_(this, fieldRows, resultRows, section) {
     setObjectName(QStringLiteral("tabMotorzug"));
     placeDiagram(this);
 
     placeLabel(this, "lblRumpfbreite", QStringLiteral("Rumpfbreite:"), 216, 19);
-    edtRumpfbreite = placeEdit(this, "edtRumpfbreite", 284, 16, 33, 21,
-                               QStringLiteral("Breite des Rumpfs bzw. des Motordoms in mm"));
+    fields_.place(&MotorzugPage::edtRumpfbreite, this, 284, 16, 33);
     placeLabel(this, "lblMotorzugmm", QStringLiteral("mm"), 324, 19);
     placeLabel(this, "lblMotorzug", QStringLiteral("Seitenzug:"), 216, 43);
-    edtSpantwinkel = placeEdit(this, "edtSpantwinkel", 284, 40, 33, 21,
-                               QStringLiteral("Gewünschter Seitenzug in Grad"));
+    fields_.place(&MotorzugPage::edtSpantwinkel, this, 284, 40, 33);
     placeLabel(this, "lblMotorzugGrad", QStringLiteral("Grad"), 324, 43);
     placeLabel(this, "lblEinbaulaenge", QStringLiteral("Einbaulänge:"), 216, 67);
-    edtEinbaulaenge = placeEdit(this, "edtEinbaulaenge", 284, 64, 33, 21,
-                                QStringLiteral("Einbaulänge des Motors in mm"));
+    fields_.place(&MotorzugPage::edtEinbaulaenge, this, 284, 64, 33);
     placeLabel(this, "lblELmm", QStringLiteral("mm"), 324, 67);
 
     placeLabel(this, "lblVersatzVKText", QStringLiteral("Versatz des Kopfspants (VK):"), 216, 96);
@@ -103,23 +129,25 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208, 73,
                                    25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
 
-    setTabOrder(edtRumpfbreite, edtSpantwinkel);
-    setTabOrder(edtSpantwinkel, edtEinbaulaenge);
-    for (platform::Edit* field : {edtRumpfbreite, edtSpantwinkel, edtEinbaulaenge}) {
-        filters.attachNumber(field);
-        field->setOnChange([this] { BerechnenSturz(); });
-    }
-
-    using F = calc::ThrustLineField;
-    texts_.bind(F::Rumpfbreite, edtRumpfbreite);
-    texts_.bind(F::Spantwinkel, edtSpantwinkel);
-    texts_.bind(F::Einbaulaenge, edtEinbaulaenge);
-    texts_.bind(F::VersatzVK, lblVersatzVK);
-    texts_.bind(F::VersatzVM, lblVersatzVM);
+    chainTabOrder(fields_.inputs());
+    fields_.wire(filters, texts_, [this] { BerechnenSturz(); });
 }
 
 void MotorzugPage::BerechnenSturz() {
     calc::computeThrustLine(texts_, numbers_.separator);
+}
+
+void MotorzugPage::applyBuiltInDefaults() {
+    fields_.applyDefaults(numbers_.separator);
+}
+
+void MotorzugPage::captureState(settings::WindowState& state) const {
+    fields_.capture(state);
+}
+
+void MotorzugPage::applyState(const settings::WindowState& state) {
+    applyInFileOrder(
+        fields_, state, [](const settings::Key&) { return false; });
 }
 
 } // namespace trelvino::app

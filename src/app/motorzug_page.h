@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/control_texts.h"
+#include "app/field_table.h"
 #include "app/number_context.h"
 #include "calc/thrust_line.h"
 
@@ -20,6 +21,11 @@ public:
 
     // Reads the three inputs and writes VK, then VM.
     void BerechnenSturz();
+    // The three inputs at their defaults (a first start without a file).
+    void applyBuiltInDefaults();
+    // The page's part of the saved state: its three inputs.
+    void captureState(settings::WindowState& state) const;
+    void applyState(const settings::WindowState& state);
 
     platform::Edit* edtRumpfbreite;
     platform::Edit* edtSpantwinkel;
@@ -30,6 +36,7 @@ public:
 
 private:
     const NumberContext& numbers_;
+    FieldTable<MotorzugPage, calc::ThrustLineField> fields_;
     ControlTexts<calc::ThrustLineField> texts_;
 };
 

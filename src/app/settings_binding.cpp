@@ -1,19 +1,17 @@
 // Capturing and applying the saved state, and the save itself.
 #include "app/settings_binding.h"
 
-#include <QTabWidget>
-#include <array>
 #include <filesystem>
 #include <new>
 #include <optional>
-#include <utility>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "app/motorzug_page.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
+#include "calc/tool.h"
 #include "dialogs/options_dialog.h"
-#include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/window.h"
@@ -25,55 +23,11 @@ namespace trelvino::app {
 
 namespace {
 
-void applyEngine(EnginePanel* panel, const settings::EngineState& e) {
-    panel->rgKraftstoffart->setItemIndex(e.methanol ? 0 : 1);
-    panel->rgArbeitsprinzip->setItemIndex(e.twoStroke ? 0 : 1);
-    panel->edtHubraum->setTextUtf8(e.hubraum);
-    panel->edtDrehzahl->setTextUtf8(e.drehzahl);
-}
-
-settings::EngineState captureEngine(const EnginePanel* panel) {
-    return {panel->rgKraftstoffart->itemIndex() == 0, panel->rgArbeitsprinzip->itemIndex() == 0,
-            panel->edtHubraum->textUtf8(), panel->edtDrehzahl->textUtf8()};
-}
-
-// The text fields of a tool and the state's texts they show, in the file's
-// order: one list for both directions, taking and giving back.
-template <typename State> auto motorzugTexts(const MotorzugPage* m, State& s) {
-    return std::to_array<std::pair<platform::Edit*, decltype(&s.rumpfbreite)>>({
-        {m->edtRumpfbreite, &s.rumpfbreite},
-        {m->edtSpantwinkel, &s.spantwinkel},
-        {m->edtEinbaulaenge, &s.einbaulaenge},
-    });
-}
-
-template <typename State> auto spritmixTexts(const SpritmixPage* x, State& s) {
-    return std::to_array<std::pair<platform::Edit*, decltype(&s.mengeMethanol)>>({
-        {x->edtMengeGesamtMethanol, &s.mengeMethanol},
-        {x->edtProzentOel, &s.prozentOel},
-        {x->edtProzentNitro, &s.prozentNitro},
-        {x->edtProzentZusatz, &s.prozentZusatz},
-        {x->edtPreisMethanol, &s.preisMethanol},
-        {x->edtPreisOel, &s.preisOel},
-        {x->edtPreisNitro, &s.preisNitro},
-        {x->edtPreisZusatz, &s.preisZusatz},
-        {x->edtZusatz, &s.zusatz},
-        {x->edtMengeGesamtBenzin, &s.mengeBenzin},
-        {x->edtMischung, &s.mischung},
-        {x->edtPreisLiterBenzin, &s.preisBenzin},
-        {x->edtPreisLiterOel, &s.preisOelBenzin},
-    });
-}
-
-template <typename Fields> void takeTexts(const Fields& fields) {
-    for (const auto& [field, text] : fields)
-        *text = field->textUtf8();
-}
-
-template <typename Fields> void giveTexts(const Fields& fields) {
-    for (const auto& [field, text] : fields)
-        field->setTextUtf8(*text);
-}
+// The main window's keys: its place and the active tool.
+constexpr std::string_view fenster = "Fenster", placeX = "X-Position", placeY = "Y-Position";
+constexpr std::string_view tools = "Tools", activeTool = "AktivesTool";
+static_assert(settings::hasKey(fenster, placeX) && settings::hasKey(fenster, placeY) &&
+              settings::hasKey(tools, activeTool));
 
 // The state the file gives, or nothing when it cannot be read (a file too
 // large for the memory can also fail while its values are taken out).
@@ -99,52 +53,27 @@ std::optional<std::filesystem::path> unreadableAtStart;
 
 settings::WindowState captureWindowState(const Windows& windows) {
     const TfrmMain* main = windows.frmMain;
-    const dialogs::TfrmOptionen* options = windows.frmOptionen;
     settings::WindowState s;
-    s.tooltips = options->cbTooltips->isChecked();
-    s.onTop = options->cbOnTop->isChecked();
-    s.savePosition = options->cbFensterposition->isChecked();
-    s.saveActiveTool = options->cbAktivesTool->isChecked();
-    s.saveMotorzug = options->cbMotorzug->isChecked();
-    s.saveSpritmix = options->cbSpritmix->isChecked();
-    s.saveVerbrauch = options->cbSpritverbrauch->isChecked();
+    windows.frmOptionen->captureState(s);
     const QRect frame = platform::outerFrame(main);
-    s.left = frame.x();
-    s.top = frame.y();
-    s.activeTool = calc::toolIndex(main->activeTool());
-
-    takeTexts(motorzugTexts(main->tabMotorzug, s));
-    s.methanol = main->tabSpritmix->rbMethanol->isChecked();
-    takeTexts(spritmixTexts(main->tabSpritmix, s));
-
-    s.engines[0] = captureEngine(main->tabSpritverbrauch->gbMotor1);
-    s.engines[1] = captureEngine(main->tabSpritverbrauch->gbMotor2);
+    s.set(fenster, placeX, frame.x());
+    s.set(fenster, placeY, frame.y());
+    s.set(tools, activeTool, calc::toolIndex(main->activeTool()));
+    main->tabMotorzug->captureState(s);
+    main->tabSpritmix->captureState(s);
+    main->tabSpritverbrauch->captureState(s);
     return s;
 }
 
 void applyWindowState(Windows& windows, const settings::WindowState& s) {
     TfrmMain* main = windows.frmMain;
-    dialogs::TfrmOptionen* options = windows.frmOptionen;
-    options->cbTooltips->setChecked(s.tooltips);
-    options->cbTooltipsClick(); // the hint switches follow, clicked or not
-    options->cbOnTop->setChecked(s.onTop);
-    main->Timer1Timer();
-    options->cbFensterposition->setChecked(s.savePosition);
-    main->placeAt({s.left, s.top});
-    options->cbAktivesTool->setChecked(s.saveActiveTool);
-    main->setActiveTool(calc::toolAt(s.activeTool));
-
-    options->cbMotorzug->setChecked(s.saveMotorzug);
-    giveTexts(motorzugTexts(main->tabMotorzug, s));
-
-    options->cbSpritmix->setChecked(s.saveSpritmix);
-    SpritmixPage* x = main->tabSpritmix;
-    (s.methanol ? x->rbMethanol : x->rbBenzin)->setChecked(true);
-    giveTexts(spritmixTexts(x, s));
-
-    options->cbSpritverbrauch->setChecked(s.saveVerbrauch);
-    applyEngine(main->tabSpritverbrauch->gbMotor1, s.engines[0]);
-    applyEngine(main->tabSpritverbrauch->gbMotor2, s.engines[1]);
+    windows.frmOptionen->applyState(s);
+    main->Timer1Timer(); // always on top, or not, at once
+    main->placeAt({s.get<int>(fenster, placeX), s.get<int>(fenster, placeY)});
+    main->setActiveTool(calc::toolAt(s.get<int>(tools, activeTool)));
+    main->tabMotorzug->applyState(s);
+    main->tabSpritmix->applyState(s);
+    main->tabSpritverbrauch->applyState(s);
 }
 
 void applyInitialValues(Windows& windows) {

@@ -12,7 +12,7 @@ settings::WindowState captureWindowState(const Windows& windows);
 
 // Applies a state read from the file, in the file's order: the options (the
 // hint switches follow cbTooltips; OnTop is applied at once), the window's
-// place unchecked against the screen, the active tool, then the tools.
+// place checked against the screens, the active tool, then the tools.
 void applyWindowState(Windows& windows, const settings::WindowState& state);
 
 // The first activation's step: the file when it exists, else the built-in

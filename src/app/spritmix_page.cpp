@@ -4,12 +4,10 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
-#include "app/field_roles.h"
 #include "app/key_filters.h"
 #include "app/page_builder.h"
-#include "numbers/number_text.h"
-#include "platform/error_box.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -18,7 +16,6 @@ namespace {
 
 // Column positions shared by both panels (pixels within a panel).
 constexpr int labelX = 8;
-constexpr int fieldHeight = 21;
 constexpr int topRowY = 8;
 constexpr int rowStep = 26;
 constexpr int methanolShareX = 84, methanolPriceLiterX = 152, methanolQuantityX = 222,
@@ -43,63 +40,191 @@ QFrame* placeBevel(QWidget* page, const char* name, int x, int y, int width, int
     return bevel;
 }
 
-platform::Edit* computed(QWidget* panel, const char* name, int x, int y, FieldRole role,
-                         const QString& hint, bool arrow) {
-    auto* field = placeEdit(panel, name, x, y, fieldWidth, fieldHeight, hint);
-    setFieldRole(field, role);
-    if (arrow)
-        setArrowPointer(field);
-    return field;
+using F = calc::FuelMixField;
+using Row = FieldRow<SpritmixPage, F>;
+using P = SpritmixPage;
+
+// A computed field of the methanol grid: no tab stop, the arrow pointer.
+constexpr Row computed(platform::Edit* P::*field, const char* name, F id, FieldRole role,
+                       const char* hint, const char* accessibleName) {
+    return {.field = field,
+            .name = name,
+            .id = id,
+            .role = role,
+            .entry = Entry::Computed,
+            .arrow = true,
+            .hint = hint,
+            .accessibleName = accessibleName};
 }
 
-// One component row of the methanol grid.
-struct MethanolRow {
-    platform::Edit* share;
-    platform::Edit* priceLiter;
-    platform::Edit* quantity;
-    platform::Edit* price;
-};
+// The fields in the order the panels create them: the methanol grid row by
+// row, then the gasoline panel.
+constexpr Row fieldRows[] = {
+    {.field = &P::edtMengeGesamtMethanol,
+     .name = "edtMengeGesamtMethanol",
+     .id = F::MengeGesamtMethanol,
+     .hint = "Gesamtmenge der Mischung",
+     .accessibleName = "Gesamtmenge",
+     .initialText = "5",
+     .key = "MengeMethanol"},
 
-struct MethanolRowNames {
-    const char* shareName;
-    const char* priceLiterName;
-    const char* quantityName;
-    const char* priceName;
-    const char* percentLabel;
-    const char* literLabel;
-    const char* shareHint;
-    const char* priceLiterHint;
-    const char* quantityHint;
-    const char* priceHint;
-};
+    computed(&P::edtProzentMethanol, "edtProzentMethanol", F::ProzentMethanol, FieldRole::Price,
+             "Prozentualer Anteil Methanol", "Methanol Anteil %"),
+    {.field = &P::edtPreisMethanol,
+     .name = "edtPreisMethanol",
+     .id = F::PreisMethanol,
+     .entry = Entry::Price,
+     .hint = "Preis pro Liter Methanol",
+     .accessibleName = "Methanol Preis/Liter",
+     .key = "PreisMethanol"},
+    computed(&P::edtMengeMethanol, "edtMengeMethanol", F::MengeMethanol, FieldRole::Quantity,
+             "Anteil des Methanols in Liter", "Methanol Menge"),
+    computed(&P::edtPreisMengeMethanol, "edtPreisMengeMethanol", F::PreisMengeMethanol,
+             FieldRole::Price, "Preis der berechneten Menge Methanol", "Methanol Preis"),
 
-MethanolRow placeMethanolRow(QWidget* panel, int y, const MethanolRowNames& names,
-                             bool computedShare) {
-    MethanolRow row{};
-    auto hint = [](const char* text) { return QString::fromUtf8(text); };
-    if (computedShare)
-        row.share = computed(panel, names.shareName, methanolShareX, y, FieldRole::Price,
-                             hint(names.shareHint), true);
-    else
-        row.share = placeEdit(panel, names.shareName, methanolShareX, y, fieldWidth, fieldHeight,
-                              hint(names.shareHint));
-    placeLabel(panel, names.percentLabel, QStringLiteral("%"), methanolShareX + fieldWidth + 3,
-               y + 3);
-    row.priceLiter = placeEdit(panel, names.priceLiterName, methanolPriceLiterX, y, fieldWidth,
-                               fieldHeight, hint(names.priceLiterHint));
-    row.quantity = computed(panel, names.quantityName, methanolQuantityX, y, FieldRole::Quantity,
-                            hint(names.quantityHint), true);
-    placeLabel(panel, names.literLabel, QStringLiteral("Liter"), methanolQuantityX + fieldWidth + 3,
-               y + 3);
-    row.price = computed(panel, names.priceName, methanolPriceX, y, FieldRole::Price,
-                         hint(names.priceHint), true);
-    return row;
-}
+    {.field = &P::edtProzentOel,
+     .name = "edtProzentOel",
+     .id = F::ProzentOel,
+     .hint = "Prozentualer Anteil Öl",
+     .accessibleName = "Öl Anteil %",
+     .initialText = "0",
+     .key = "ProzentOel"},
+    {.field = &P::edtPreisOel,
+     .name = "edtPreisOel",
+     .id = F::PreisOel,
+     .entry = Entry::Price,
+     .hint = "Preis pro Liter Öl",
+     .accessibleName = "Öl Preis/Liter",
+     .key = "PreisOelMethanol"},
+    computed(&P::edtMengeOel, "edtMengeOel", F::MengeOel, FieldRole::Quantity,
+             "Anteil des Öls in Liter", "Öl Menge"),
+    computed(&P::edtPreisMengeOel, "edtPreisMengeOel", F::PreisMengeOel, FieldRole::Price,
+             "Preis der berechneten Menge Öl", "Öl Preis"),
+
+    {.field = &P::edtProzentNitro,
+     .name = "edtProzentNitro",
+     .id = F::ProzentNitro,
+     .hint = "Prozentualer Anteil Nitromethan",
+     .accessibleName = "Nitromethan Anteil %",
+     .initialText = "0",
+     .key = "ProzentNitro"},
+    {.field = &P::edtPreisNitro,
+     .name = "edtPreisNitro",
+     .id = F::PreisNitro,
+     .entry = Entry::Price,
+     .hint = "Preis pro Liter Nitromethan",
+     .accessibleName = "Nitromethan Preis/Liter",
+     .key = "PreisNitro"},
+    computed(&P::edtMengeNitro, "edtMengeNitro", F::MengeNitro, FieldRole::Quantity,
+             "Anteil des Nitromethans in Liter", "Nitromethan Menge"),
+    computed(&P::edtPreisMengeNitro, "edtPreisMengeNitro", F::PreisMengeNitro, FieldRole::Price,
+             "Preis der berechneten Menge Nitromethan", "Nitromethan Preis"),
+
+    {.field = &P::edtZusatz,
+     .name = "edtZusatz",
+     .entry = Entry::Text,
+     .hint = "Bezeichnung des Zusatzes",
+     .accessibleName = "Zusatz Bezeichnung",
+     .initialText = "Zusatz",
+     .key = "Zusatz"},
+    {.field = &P::edtProzentZusatz,
+     .name = "edtProzentZusatz",
+     .id = F::ProzentZusatz,
+     .hint = "Prozentualer Anteil Zusatz",
+     .accessibleName = "Zusatz Anteil %",
+     .initialText = "0",
+     .key = "ProzentZusatz"},
+    {.field = &P::edtPreisZusatz,
+     .name = "edtPreisZusatz",
+     .id = F::PreisZusatz,
+     .entry = Entry::Price,
+     .hint = "Preis pro Liter des Zusatzes",
+     .accessibleName = "Zusatz Preis/Liter",
+     .key = "PreisZusatz"},
+    computed(&P::edtMengeZusatz, "edtMengeZusatz", F::MengeZusatz, FieldRole::Quantity,
+             "Anteil des Zusatzes in Liter", "Zusatz Menge"),
+    computed(&P::edtPreisMengeZusatz, "edtPreisMengeZusatz", F::PreisMengeZusatz, FieldRole::Price,
+             "Preis der berechneten Menge des Zusatzes", "Zusatz Preis"),
+
+    // The two computed quantities run the recompute too: the nested pass
+    // writes the same texts and so ends by itself.
+    {.field = &P::edtMengeGesamtBenzin,
+     .name = "edtMengeGesamtBenzin",
+     .id = F::MengeGesamtBenzin,
+     .accessibleName = "Gesamtmenge",
+     .initialText = "5",
+     .key = "MengeBenzin"},
+    {.field = &P::edtMischung,
+     .name = "edtMischung",
+     .id = F::Mischung,
+     .arrow = true,
+     .accessibleName = "Mischung: 1 zu",
+     .initialText = "50",
+     .key = "Mischung"},
+    {.field = &P::edtMengeBenzin,
+     .name = "edtMengeBenzin",
+     .id = F::MengeBenzin,
+     .role = FieldRole::Quantity,
+     .accessibleName = "Benzin Menge"},
+    {.field = &P::edtPreisLiterBenzin,
+     .name = "edtPreisLiterBenzin",
+     .id = F::PreisLiterBenzin,
+     .entry = Entry::Price,
+     .accessibleName = "Benzin Preis/Liter",
+     .key = "PreisBenzin"},
+    {.field = &P::edtPreisBenzin,
+     .name = "edtPreisBenzin",
+     .id = F::PreisBenzin,
+     .role = FieldRole::Price,
+     .entry = Entry::Computed,
+     .arrow = true,
+     .accessibleName = "Benzin Preis",
+     .initialText = "0"},
+    {.field = &P::edtMengeOelBenzin,
+     .name = "edtMengeOelBenzin",
+     .id = F::MengeOelBenzin,
+     .role = FieldRole::Quantity,
+     .accessibleName = "Öl Menge"},
+    {.field = &P::edtPreisLiterOel,
+     .name = "edtPreisLiterOel",
+     .id = F::PreisLiterOel,
+     .entry = Entry::Price,
+     .accessibleName = "Öl Preis/Liter",
+     .key = "PreisOelBenzin"},
+    {.field = &P::edtPreisOelBenzin,
+     .name = "edtPreisOelBenzin",
+     .id = F::PreisOelBenzin,
+     .role = FieldRole::Price,
+     .entry = Entry::Computed,
+     .arrow = true,
+     .accessibleName = "Öl Preis",
+     .initialText = "0"},
+};
+constexpr ResultRow<P, F> resultRows[] = {{&P::lblGesamtpreis, F::Gesamtpreis}};
+constexpr char section[] = "Spritmix";
+constexpr char fuelKey[] = "Kraftstoff";
+static_assert(keysMatch<Row>(fieldRows, section, {fuelKey}));
+// Every printed text is a field's, but the total's caption.
+constexpr char printedLabel[] = "lblGesamtpreis";
+static_assert(std::ranges::all_of(print::kMixTableFields, [](const print::MixTableField& printed) {
+    return printed.name == printedLabel ||
+           std::ranges::any_of(fieldRows, [&](const Row& row) { return printed.name == row.name; });
+}));
 
 } // namespace
 
+// One component row of the methanol grid and the names of its unit labels.
+struct SpritmixPage::MethanolRow {
+    platform::Edit* P::*share;
+    platform::Edit* P::*priceLiter;
+    platform::Edit* P::*quantity;
+    platform::Edit* P::*price;
+    const char* percentLabel;
+    const char* literLabel;
+};
+
 SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFilters& filters)
-    : QWidget(parent), numbers_(numbers) {
+    : QWidget(parent), numbers_(numbers), fields_(this, fieldRows, resultRows, section) {
     setObjectName(QStringLiteral("tabSpritmix"));
 
     placeBevel(this, "Bevel5", 4, 4, 401, 26);
@@ -115,8 +240,8 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     pnlMethanol = placePanel(this, "pnlMethanol");
     pnlBenzin = placePanel(this, "pnlBenzin");
     pnlBenzin->hide();
-    buildMethanolPanel(filters);
-    buildBenzinPanel(filters);
+    buildMethanolPanel();
+    buildBenzinPanel();
 
     QFrame* status = placeBevel(this, "Bevel1", 4, 208, 236, 25);
     lblGesamtpreis = placeLabel(this, "lblGesamtpreis", QStringLiteral("Gesamtpreis:"), 10, 214);
@@ -128,26 +253,17 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
                                    25, QStringLiteral("Hilfe zu Sprit mixen"));
 
     // The methanol panel's stops, the gasoline panel's, then the kind.
-    const QList<QWidget*> order{
-        edtMengeGesamtMethanol, edtPreisMethanol,     edtProzentOel, edtPreisOel,
-        edtProzentNitro,        edtPreisNitro,        edtZusatz,     edtProzentZusatz,
-        edtPreisZusatz,         edtMengeGesamtBenzin, edtMischung,   edtPreisLiterBenzin,
-        edtPreisLiterOel,       rbMethanol,           rbBenzin};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(fields_.inputs() << rbMethanol << rbBenzin);
 
     rbMethanol->setOnClick([this] { rbMethanolClick(); });
     rbBenzin->setOnClick([this] { rbBenzinClick(); });
-    bindTexts();
+    fields_.wire(filters, texts_, [this] { BerechnenMenge(); });
 }
 
-void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
+void SpritmixPage::buildMethanolPanel() {
     QWidget* panel = pnlMethanol;
     placeLabel(panel, "lblGesamtmenge", QStringLiteral("Gesamtmenge:"), labelX, topRowY + 3);
-    edtMengeGesamtMethanol =
-        placeEdit(panel, "edtMengeGesamtMethanol", methanolShareX, topRowY, fieldWidth, fieldHeight,
-                  QStringLiteral("Gesamtmenge der Mischung"));
-    edtMengeGesamtMethanol->setText(QStringLiteral("5"));
+    fields_.place(&P::edtMengeGesamtMethanol, panel, methanolShareX, topRowY, fieldWidth);
     placeLabel(panel, "lblGesamtmengeLiter", QStringLiteral("Liter"),
                methanolShareX + fieldWidth + 3, topRowY + 3);
     placeLabel(panel, "lblMethanolPreisLiter", QStringLiteral("Preis/Liter"), methanolPriceLiterX,
@@ -157,72 +273,35 @@ void SpritmixPage::buildMethanolPanel(KeyFilters& filters) {
 
     const int y1 = firstRowY, y2 = y1 + rowStep, y3 = y2 + rowStep, y4 = y3 + rowStep;
     placeLabel(panel, "lblMethanol", QStringLiteral("Methanol:"), labelX, y1 + 3);
-    const MethanolRow methanol =
-        placeMethanolRow(panel, y1,
-                         {"edtProzentMethanol", "edtPreisMethanol", "edtMengeMethanol",
-                          "edtPreisMengeMethanol", "lblMethanolProzent", "lblMethanolLiter",
-                          "Prozentualer Anteil Methanol", "Preis pro Liter Methanol",
-                          "Anteil des Methanols in Liter", "Preis der berechneten Menge Methanol"},
-                         true);
+    placeMethanolRow(panel, y1,
+                     {&P::edtProzentMethanol, &P::edtPreisMethanol, &P::edtMengeMethanol,
+                      &P::edtPreisMengeMethanol, "lblMethanolProzent", "lblMethanolLiter"});
     placeLabel(panel, "lblOel", QStringLiteral("Öl:"), labelX, y2 + 3);
-    const MethanolRow oel = placeMethanolRow(
-        panel, y2,
-        {"edtProzentOel", "edtPreisOel", "edtMengeOel", "edtPreisMengeOel", "lblOelProzent",
-         "lblOelLiter", "Prozentualer Anteil Öl", "Preis pro Liter Öl", "Anteil des Öls in Liter",
-         "Preis der berechneten Menge Öl"},
-        false);
+    placeMethanolRow(panel, y2,
+                     {&P::edtProzentOel, &P::edtPreisOel, &P::edtMengeOel, &P::edtPreisMengeOel,
+                      "lblOelProzent", "lblOelLiter"});
     placeLabel(panel, "lblNitro", QStringLiteral("Nitromethan:"), labelX, y3 + 3);
-    const MethanolRow nitro =
-        placeMethanolRow(panel, y3,
-                         {"edtProzentNitro", "edtPreisNitro", "edtMengeNitro", "edtPreisMengeNitro",
-                          "lblNitroProzent", "lblNitroLiter", "Prozentualer Anteil Nitromethan",
-                          "Preis pro Liter Nitromethan", "Anteil des Nitromethans in Liter",
-                          "Preis der berechneten Menge Nitromethan"},
-                         false);
-    edtZusatz = placeEdit(panel, "edtZusatz", labelX, y4, 70, fieldHeight,
-                          QStringLiteral("Bezeichnung des Zusatzes"));
-    edtZusatz->setText(QStringLiteral("Zusatz"));
-    const MethanolRow zusatz = placeMethanolRow(
-        panel, y4,
-        {"edtProzentZusatz", "edtPreisZusatz", "edtMengeZusatz", "edtPreisMengeZusatz",
-         "lblZusatzProzent", "lblZusatzLiter", "Prozentualer Anteil Zusatz",
-         "Preis pro Liter des Zusatzes", "Anteil des Zusatzes in Liter",
-         "Preis der berechneten Menge des Zusatzes"},
-        false);
-
-    edtProzentMethanol = methanol.share;
-    edtPreisMethanol = methanol.priceLiter;
-    edtMengeMethanol = methanol.quantity;
-    edtPreisMengeMethanol = methanol.price;
-    edtProzentOel = oel.share;
-    edtPreisOel = oel.priceLiter;
-    edtMengeOel = oel.quantity;
-    edtPreisMengeOel = oel.price;
-    edtProzentNitro = nitro.share;
-    edtPreisNitro = nitro.priceLiter;
-    edtMengeNitro = nitro.quantity;
-    edtPreisMengeNitro = nitro.price;
-    edtProzentZusatz = zusatz.share;
-    edtPreisZusatz = zusatz.priceLiter;
-    edtMengeZusatz = zusatz.quantity;
-    edtPreisMengeZusatz = zusatz.price;
-    edtProzentMethanol->setText(QStringLiteral("100"));
-    for (platform::Edit* share : {edtProzentOel, edtProzentNitro, edtProzentZusatz})
-        share->setText(QStringLiteral("0"));
-
-    for (platform::Edit* field :
-         {edtMengeGesamtMethanol, edtProzentOel, edtProzentNitro, edtProzentZusatz}) {
-        filters.attachNumber(field);
-        field->setOnChange([this] { BerechnenMenge(); });
-    }
-    for (platform::Edit* price : {edtPreisMethanol, edtPreisOel, edtPreisNitro, edtPreisZusatz}) {
-        filters.attachPrice(price);
-        price->setOnChange([this] { BerechnenMenge(); });
-    }
-    filters.attachText(edtZusatz);
+    placeMethanolRow(panel, y3,
+                     {&P::edtProzentNitro, &P::edtPreisNitro, &P::edtMengeNitro,
+                      &P::edtPreisMengeNitro, "lblNitroProzent", "lblNitroLiter"});
+    fields_.place(&P::edtZusatz, panel, labelX, y4, 70);
+    placeMethanolRow(panel, y4,
+                     {&P::edtProzentZusatz, &P::edtPreisZusatz, &P::edtMengeZusatz,
+                      &P::edtPreisMengeZusatz, "lblZusatzProzent", "lblZusatzLiter"});
 }
 
-void SpritmixPage::buildBenzinPanel(KeyFilters& filters) {
+void SpritmixPage::placeMethanolRow(QWidget* panel, int y, const MethanolRow& row) {
+    fields_.place(row.share, panel, methanolShareX, y, fieldWidth);
+    placeLabel(panel, row.percentLabel, QStringLiteral("%"), methanolShareX + fieldWidth + 3,
+               y + 3);
+    fields_.place(row.priceLiter, panel, methanolPriceLiterX, y, fieldWidth);
+    fields_.place(row.quantity, panel, methanolQuantityX, y, fieldWidth);
+    placeLabel(panel, row.literLabel, QStringLiteral("Liter"), methanolQuantityX + fieldWidth + 3,
+               y + 3);
+    fields_.place(row.price, panel, methanolPriceX, y, fieldWidth);
+}
+
+void SpritmixPage::buildBenzinPanel() {
     QWidget* panel = pnlBenzin;
     // The quantities stand further right than in the methanol grid (after
     // the longer "Mischung: 1 zu"), so the prices take the methanol grid's
@@ -232,91 +311,37 @@ void SpritmixPage::buildBenzinPanel(KeyFilters& filters) {
     const int benzinY = benzinHeadY + 15, oelY = benzinY + rowStep;
 
     placeLabel(panel, "lblMengeBenzin", QStringLiteral("Gesamtmenge:"), labelX, topRowY + 3);
-    edtMengeGesamtBenzin =
-        placeEdit(panel, "edtMengeGesamtBenzin", quantityX, topRowY, fieldWidth, fieldHeight, {});
-    edtMengeGesamtBenzin->setText(QStringLiteral("5"));
+    fields_.place(&P::edtMengeGesamtBenzin, panel, quantityX, topRowY, fieldWidth);
     placeLabel(panel, "lblSpritmixGesamtLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
                topRowY + 3);
     placeLabel(panel, "lblMischung", QStringLiteral("Mischung: 1 zu"), labelX, mischungY + 3);
-    edtMischung =
-        placeEdit(panel, "edtMischung", quantityX, mischungY, fieldWidth, fieldHeight, {});
-    edtMischung->setText(QStringLiteral("50"));
-    setArrowPointer(edtMischung);
+    fields_.place(&P::edtMischung, panel, quantityX, mischungY, fieldWidth);
 
     placeLabel(panel, "lblSpritmixPreisLiter", QStringLiteral("Preis/Liter"), priceLiterX,
                benzinHeadY);
     placeLabel(panel, "lblSpritmixBenzinPreis", QStringLiteral("Preis"), priceX, benzinHeadY);
 
     placeLabel(panel, "lblBenzin", QStringLiteral("Benzin:"), labelX, benzinY + 3);
-    edtMengeBenzin =
-        computed(panel, "edtMengeBenzin", quantityX, benzinY, FieldRole::Quantity, {}, false);
+    fields_.place(&P::edtMengeBenzin, panel, quantityX, benzinY, fieldWidth);
     placeLabel(panel, "lblSpritmixBenzinLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
                benzinY + 3);
-    edtPreisLiterBenzin =
-        placeEdit(panel, "edtPreisLiterBenzin", priceLiterX, benzinY, fieldWidth, fieldHeight, {});
-    edtPreisBenzin = computed(panel, "edtPreisBenzin", priceX, benzinY, FieldRole::Price, {}, true);
-    edtPreisBenzin->setText(QStringLiteral("0"));
+    fields_.place(&P::edtPreisLiterBenzin, panel, priceLiterX, benzinY, fieldWidth);
+    fields_.place(&P::edtPreisBenzin, panel, priceX, benzinY, fieldWidth);
 
     placeLabel(panel, "lblOelBenzin", QStringLiteral("Öl:"), labelX, oelY + 3);
-    edtMengeOelBenzin =
-        computed(panel, "edtMengeOelBenzin", quantityX, oelY, FieldRole::Quantity, {}, false);
+    fields_.place(&P::edtMengeOelBenzin, panel, quantityX, oelY, fieldWidth);
     placeLabel(panel, "lblSpritmixOelLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
                oelY + 3);
-    edtPreisLiterOel =
-        placeEdit(panel, "edtPreisLiterOel", priceLiterX, oelY, fieldWidth, fieldHeight, {});
-    edtPreisOelBenzin =
-        computed(panel, "edtPreisOelBenzin", priceX, oelY, FieldRole::Price, {}, true);
-    edtPreisOelBenzin->setText(QStringLiteral("0"));
-
-    // The two computed quantities run the recompute too: the nested pass
-    // writes the same texts and so ends by itself.
-    for (platform::Edit* field :
-         {edtMengeGesamtBenzin, edtMischung, edtMengeBenzin, edtMengeOelBenzin}) {
-        filters.attachNumber(field);
-        field->setOnChange([this] { BerechnenMenge(); });
-    }
-    for (platform::Edit* price : {edtPreisLiterBenzin, edtPreisLiterOel}) {
-        filters.attachPrice(price);
-        price->setOnChange([this] { BerechnenMenge(); });
-    }
-}
-
-void SpritmixPage::bindTexts() {
-    using F = calc::FuelMixField;
-    const std::pair<F, platform::Edit*> fields[] = {
-        {F::MengeGesamtMethanol, edtMengeGesamtMethanol},
-        {F::ProzentOel, edtProzentOel},
-        {F::ProzentNitro, edtProzentNitro},
-        {F::ProzentZusatz, edtProzentZusatz},
-        {F::PreisMethanol, edtPreisMethanol},
-        {F::PreisOel, edtPreisOel},
-        {F::PreisNitro, edtPreisNitro},
-        {F::PreisZusatz, edtPreisZusatz},
-        {F::ProzentMethanol, edtProzentMethanol},
-        {F::MengeMethanol, edtMengeMethanol},
-        {F::MengeOel, edtMengeOel},
-        {F::MengeNitro, edtMengeNitro},
-        {F::MengeZusatz, edtMengeZusatz},
-        {F::PreisMengeMethanol, edtPreisMengeMethanol},
-        {F::PreisMengeOel, edtPreisMengeOel},
-        {F::PreisMengeNitro, edtPreisMengeNitro},
-        {F::PreisMengeZusatz, edtPreisMengeZusatz},
-        {F::MengeGesamtBenzin, edtMengeGesamtBenzin},
-        {F::Mischung, edtMischung},
-        {F::PreisLiterBenzin, edtPreisLiterBenzin},
-        {F::PreisLiterOel, edtPreisLiterOel},
-        {F::MengeBenzin, edtMengeBenzin},
-        {F::MengeOelBenzin, edtMengeOelBenzin},
-        {F::PreisBenzin, edtPreisBenzin},
-        {F::PreisOelBenzin, edtPreisOelBenzin},
-    };
-    for (const auto& [id, field] : fields)
-        texts_.bind(id, field);
-    texts_.bind(F::Gesamtpreis, lblGesamtpreis);
+    fields_.place(&P::edtPreisLiterOel, panel, priceLiterX, oelY, fieldWidth);
+    fields_.place(&P::edtPreisOelBenzin, panel, priceX, oelY, fieldWidth);
 }
 
 void SpritmixPage::BerechnenMenge() {
-    calc::computeFuelMix(texts_, rbMethanol->isChecked(), numbers_.separator);
+    calc::computeFuelMix(texts_, fuel(), numbers_.separator);
+}
+
+calc::Fuel SpritmixPage::fuel() const {
+    return rbMethanol->isChecked() ? calc::Fuel::Methanol : calc::Fuel::Benzin;
 }
 
 void SpritmixPage::rbMethanolClick() {
@@ -332,38 +357,33 @@ void SpritmixPage::rbBenzinClick() {
 }
 
 void SpritmixPage::applyBuiltInDefaults() {
-    const std::string zero =
-        numbers::formatPattern(0, numbers::Pattern::TwoFixed, numbers_.separator);
-    for (platform::Edit* price : {edtPreisMethanol, edtPreisOel, edtPreisNitro, edtPreisZusatz,
-                                  edtPreisLiterBenzin, edtPreisLiterOel})
-        price->setTextUtf8(zero);
+    fields_.applyDefaults(numbers_.separator);
+}
+
+void SpritmixPage::captureState(settings::WindowState& state) const {
+    state.set(section, fuelKey, fuel());
+    fields_.capture(state);
+}
+
+void SpritmixPage::applyState(const settings::WindowState& state) {
+    applyInFileOrder(
+        fields_, state,
+        [&](const settings::Key& key) {
+            if (key.name != fuelKey)
+                return false;
+            const bool methanol = state.get<calc::Fuel>(section, key.name) == calc::Fuel::Methanol;
+            (methanol ? rbMethanol : rbBenzin)->setChecked(true);
+            return true;
+        });
 }
 
 print::MixTableTexts SpritmixPage::printTexts() const {
     print::MixTableTexts t;
     t.title = platform::applicationTitle().toStdString();
-    t.methanol = rbMethanol->isChecked();
-    t.edtProzentMethanol = edtProzentMethanol->textUtf8();
-    t.edtProzentOel = edtProzentOel->textUtf8();
-    t.edtProzentNitro = edtProzentNitro->textUtf8();
-    t.edtProzentZusatz = edtProzentZusatz->textUtf8();
-    t.edtMengeGesamtMethanol = edtMengeGesamtMethanol->textUtf8();
-    t.edtMengeMethanol = edtMengeMethanol->textUtf8();
-    t.edtMengeOel = edtMengeOel->textUtf8();
-    t.edtMengeNitro = edtMengeNitro->textUtf8();
-    t.edtMengeZusatz = edtMengeZusatz->textUtf8();
-    t.edtPreisMengeMethanol = edtPreisMengeMethanol->textUtf8();
-    t.edtPreisMengeOel = edtPreisMengeOel->textUtf8();
-    t.edtPreisMengeNitro = edtPreisMengeNitro->textUtf8();
-    t.edtPreisMengeZusatz = edtPreisMengeZusatz->textUtf8();
-    t.edtZusatz = edtZusatz->textUtf8();
-    t.edtMischung = edtMischung->textUtf8();
-    t.edtMengeGesamtBenzin = edtMengeGesamtBenzin->textUtf8();
-    t.edtMengeBenzin = edtMengeBenzin->textUtf8();
-    t.edtMengeOelBenzin = edtMengeOelBenzin->textUtf8();
-    t.edtPreisBenzin = edtPreisBenzin->textUtf8();
-    t.edtPreisOelBenzin = edtPreisOelBenzin->textUtf8();
-    t.lblGesamtpreis = lblGesamtpreis->textUtf8();
+    t.fuel = fuel();
+    for (const auto& [name, text] : print::kMixTableFields)
+        t.*text =
+            name == printedLabel ? lblGesamtpreis->textUtf8() : fields_.find(name)->textUtf8();
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/control_texts.h"
+#include "app/field_table.h"
 #include "app/number_context.h"
 #include "calc/fuel_mix.h"
 #include "print/mix_table_texts.h"
@@ -26,6 +27,10 @@ public:
     void rbBenzinClick();
     // The six prices per litre at 0 in the currency pattern.
     void applyBuiltInDefaults();
+    // The page's part of the saved state: the kind and the kept fields.
+    void captureState(settings::WindowState& state) const;
+    void applyState(const settings::WindowState& state);
+    calc::Fuel fuel() const;
     // The displayed texts the printed table copies.
     print::MixTableTexts printTexts() const;
 
@@ -64,11 +69,13 @@ public:
     QPushButton* btnHilfeSpritmix;
 
 private:
-    void buildMethanolPanel(KeyFilters& filters);
-    void buildBenzinPanel(KeyFilters& filters);
-    void bindTexts();
+    struct MethanolRow;
+    void buildMethanolPanel();
+    void buildBenzinPanel();
+    void placeMethanolRow(QWidget* panel, int y, const MethanolRow& row);
 
     const NumberContext& numbers_;
+    FieldTable<SpritmixPage, calc::FuelMixField> fields_;
     ControlTexts<calc::FuelMixField> texts_;
 };
 

@@ -4,13 +4,12 @@
 #include <QPushButton>
 
 #include "app/page_builder.h"
-#include "numbers/number_text.h"
 
 namespace trelvino::app {
 
 SpritverbrauchPage::SpritverbrauchPage(QWidget* parent, const NumberContext& numbers,
                                        KeyFilters& filters)
-    : QWidget(parent), numbers_(numbers) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("tabSpritverbrauch"));
     gbMotor1 = new EnginePanel(this, 1, numbers, filters);
     gbMotor2 = new EnginePanel(this, 2, numbers, filters);
@@ -22,7 +21,18 @@ SpritverbrauchPage::SpritverbrauchPage(QWidget* parent, const NumberContext& num
 }
 
 void SpritverbrauchPage::applyBuiltInDefaults() {
-    gbMotor1->edtHubraum->setTextUtf8(numbers::formatGeneral(6.5L, numbers_.separator));
+    for (EnginePanel* engine : {gbMotor1, gbMotor2})
+        engine->applyBuiltInDefaults();
+}
+
+void SpritverbrauchPage::captureState(settings::WindowState& state) const {
+    for (const EnginePanel* engine : {gbMotor1, gbMotor2})
+        engine->captureState(state);
+}
+
+void SpritverbrauchPage::applyState(const settings::WindowState& state) {
+    for (EnginePanel* engine : {gbMotor1, gbMotor2})
+        engine->applyState(state);
 }
 
 } // namespace trelvino::app

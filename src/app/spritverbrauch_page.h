@@ -18,13 +18,13 @@ public:
     void BerechnenVerbrauch2() { gbMotor2->Berechnen(); }
     // Engine 1's displacement at 6.5 in the general form.
     void applyBuiltInDefaults();
+    // Both engines' part of the saved state, engine 1 first.
+    void captureState(settings::WindowState& state) const;
+    void applyState(const settings::WindowState& state);
 
     EnginePanel* gbMotor1;
     EnginePanel* gbMotor2;
     QPushButton* btnHilfeSpritverbrauch;
-
-private:
-    const NumberContext& numbers_;
 };
 
 } // namespace trelvino::app

@@ -10,18 +10,48 @@
 #include "platform/frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
+#include "settings/window_state.h"
 
 namespace trelvino::dialogs {
 
 namespace {
 
-platform::CheckBox* placeCheckBox(QWidget* parent, const char* name, const QString& caption, int y,
-                                  const QString& hint) {
-    auto* box = new platform::CheckBox(parent, name, caption);
-    box->setGeometry(8, y, parent->width() - 14, 17);
-    platform::setHint(box, hint);
-    return box;
-}
+// The check boxes: each one's group, name, caption, top, hint and the
+// settings key that keeps it.
+struct Box {
+    QGroupBox* TfrmOptionen::*group;
+    platform::CheckBox* TfrmOptionen::*box;
+    const char* name;
+    const char* caption;
+    int y;
+    const char* hint;
+    std::string_view section;
+    std::string_view key;
+};
+
+constexpr Box boxes[] = {
+    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbFensterposition, "cbFensterposition",
+     "Fensterposition", 18, "Aktuelle Fensterposition speichern", "Fenster", "Speichern"},
+    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbAktivesTool, "cbAktivesTool",
+     "Aktives Tool", 36, "Aktuelles Tool beim nächsten Start sofort aktivieren", "Tools",
+     "Speichern"},
+    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbMotorzug, "cbMotorzug",
+     "Werte Motorzug / -sturz", 54, "Eingetragene Werte im Tool [Motorzug / -sturz] speichern",
+     "Motorzug", "Speichern"},
+    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbSpritmix, "cbSpritmix",
+     "Werte Sprit mixen", 72, "Eingetragene Werte im Tool [Sprit mixen] speichern", "Spritmix",
+     "Speichern"},
+    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbSpritverbrauch, "cbSpritverbrauch",
+     "Werte Spritverbrauch", 90, "Eingetragene Werte im Tool Spritverbrauch speichern", "Verbrauch",
+     "Speichern"},
+    {&TfrmOptionen::gbOptionenSonstiges, &TfrmOptionen::cbTooltips, "cbTooltips",
+     "Tooltips anzeigen", 16, "Diese kleinen Hinweise aktivieren", "Optionen", "Tooltips"},
+    {&TfrmOptionen::gbOptionenSonstiges, &TfrmOptionen::cbOnTop, "cbOnTop", "Immer im Vordergrund",
+     34, "Trelvino immer im Vordergrund anzeigen", "Optionen", "OnTop"},
+};
+static_assert(std::ranges::all_of(boxes, [](const Box& row) {
+    return settings::hasKey(row.section, row.key);
+}));
 
 } // namespace
 
@@ -37,21 +67,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     gbOptionenSpeichern = new QGroupBox(QStringLiteral(" Beim Beenden speichern "), this);
     gbOptionenSpeichern->setObjectName(QStringLiteral("gbOptionenSpeichern"));
     gbOptionenSpeichern->setGeometry(8, 8, 153, 137);
-    cbFensterposition =
-        placeCheckBox(gbOptionenSpeichern, "cbFensterposition", QStringLiteral("Fensterposition"),
-                      18, QStringLiteral("Aktuelle Fensterposition speichern"));
-    cbAktivesTool =
-        placeCheckBox(gbOptionenSpeichern, "cbAktivesTool", QStringLiteral("Aktives Tool"), 36,
-                      QStringLiteral("Aktuelles Tool beim nächsten Start sofort aktivieren"));
-    cbMotorzug = placeCheckBox(
-        gbOptionenSpeichern, "cbMotorzug", QStringLiteral("Werte Motorzug / -sturz"), 54,
-        QStringLiteral("Eingetragene Werte im Tool [Motorzug / -sturz] speichern"));
-    cbSpritmix =
-        placeCheckBox(gbOptionenSpeichern, "cbSpritmix", QStringLiteral("Werte Sprit mixen"), 72,
-                      QStringLiteral("Eingetragene Werte im Tool [Sprit mixen] speichern"));
-    cbSpritverbrauch = placeCheckBox(
-        gbOptionenSpeichern, "cbSpritverbrauch", QStringLiteral("Werte Spritverbrauch"), 90,
-        QStringLiteral("Eingetragene Werte im Tool Spritverbrauch speichern"));
+    const QList<QWidget*> saveBoxes = placeBoxes(&TfrmOptionen::gbOptionenSpeichern);
     btnSpeichern = new QPushButton(QStringLiteral("Jetzt speichern"), gbOptionenSpeichern);
     btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
     btnSpeichern->setGeometry(8, 108, 137, 23);
@@ -62,14 +78,10 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     gbOptionenSonstiges = new QGroupBox(QStringLiteral(" Sonstiges "), this);
     gbOptionenSonstiges->setObjectName(QStringLiteral("gbOptionenSonstiges"));
     gbOptionenSonstiges->setGeometry(168, 8, 153, 57);
-    cbTooltips =
-        placeCheckBox(gbOptionenSonstiges, "cbTooltips", QStringLiteral("Tooltips anzeigen"), 16,
-                      QStringLiteral("Diese kleinen Hinweise aktivieren"));
+    const QList<QWidget*> otherBoxes = placeBoxes(&TfrmOptionen::gbOptionenSonstiges);
     platform::setHintMode(cbTooltips, platform::HintMode::Always);
     cbTooltips->setChecked(true);
     cbTooltips->setOnClick([this] { cbTooltipsClick(); });
-    cbOnTop = placeCheckBox(gbOptionenSonstiges, "cbOnTop", QStringLiteral("Immer im Vordergrund"),
-                            34, QStringLiteral("Trelvino immer im Vordergrund anzeigen"));
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -77,14 +89,10 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     platform::setHintMode(btnOK, platform::HintMode::Never);
     platform::onClick(btnOK, this, [this] { accept(); });
 
-    setTabOrder(cbFensterposition, cbAktivesTool);
-    setTabOrder(cbAktivesTool, cbMotorzug);
-    setTabOrder(cbMotorzug, cbSpritmix);
-    setTabOrder(cbSpritmix, cbSpritverbrauch);
-    setTabOrder(cbSpritverbrauch, btnSpeichern);
-    setTabOrder(btnSpeichern, cbTooltips);
-    setTabOrder(cbTooltips, cbOnTop);
-    setTabOrder(cbOnTop, btnOK);
+    const QList<QWidget*> order =
+        saveBoxes + QList<QWidget*>{btnSpeichern} + otherBoxes + QList<QWidget*>{btnOK};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 TfrmOptionen::~TfrmOptionen() {
@@ -96,6 +104,36 @@ TfrmOptionen::~TfrmOptionen() {
 void TfrmOptionen::SpeichernOptionen(SaveSender sender) {
     if (save_)
         save_(sender);
+}
+
+QList<QWidget*> TfrmOptionen::placeBoxes(QGroupBox* TfrmOptionen::*group) {
+    QGroupBox* parent = this->*group;
+    QList<QWidget*> placed;
+    for (const Box& row : boxes) {
+        if (row.group != group)
+            continue;
+        auto* box = new platform::CheckBox(parent, row.name, QString::fromUtf8(row.caption));
+        box->setGeometry(8, row.y, parent->width() - 14, 17);
+        platform::setHint(box, QString::fromUtf8(row.hint));
+        this->*row.box = box;
+        placed.append(box);
+    }
+    return placed;
+}
+
+void TfrmOptionen::captureState(settings::WindowState& state) const {
+    for (const Box& row : boxes)
+        state.set(row.section, row.key, (this->*row.box)->isChecked());
+}
+
+void TfrmOptionen::applyState(const settings::WindowState& state) {
+    for (const Box& row : boxes)
+        (this->*row.box)->setChecked(state.get<bool>(row.section, row.key));
+    cbTooltipsClick();
+}
+
+bool TfrmOptionen::onTop() const {
+    return cbOnTop->isChecked();
 }
 
 void TfrmOptionen::showEvent(QShowEvent* event) {

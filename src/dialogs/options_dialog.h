@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 class QGroupBox;
@@ -10,6 +11,9 @@ class QPushButton;
 
 namespace trelvino::platform {
 class CheckBox;
+}
+namespace trelvino::settings {
+class WindowState;
 }
 
 namespace trelvino::dialogs {
@@ -33,6 +37,13 @@ public:
     void setSaveHandler(SaveHandler handler) { save_ = std::move(handler); }
     void SpeichernOptionen(SaveSender sender);
 
+    // What the dialog owns of the saved state: the save flags and the two
+    // switches. Applying sets the boxes in the file's order; the hint
+    // switches follow cbTooltips, changed or not.
+    void captureState(settings::WindowState& state) const;
+    void applyState(const settings::WindowState& state);
+    bool onTop() const;
+
     // Runs when the dialog has closed (the main window enables its timer).
     void setOnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
 
@@ -53,6 +64,10 @@ protected:
     void done(int result) override;
 
 private:
+    // Creates the check boxes of a group from the table of boxes, in its
+    // order.
+    QList<QWidget*> placeBoxes(QGroupBox* TfrmOptionen::*group);
+
     QWidget* mainWindow_;
     SaveHandler save_;
     std::function<void()> onClosed_;

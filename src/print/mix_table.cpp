@@ -172,7 +172,7 @@ std::string totalPriceText(const std::string& caption) {
 void drawMixTable(Canvas& canvas, const MixTableTexts& texts, char separator) {
     drawTitle(canvas, texts.title);
     canvas.setFontHeight(tableHeight);
-    if (texts.methanol)
+    if (texts.fuel == calc::Fuel::Methanol)
         drawMethanol(canvas, texts, separator);
     else
         drawGasoline(canvas, texts);

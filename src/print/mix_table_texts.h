@@ -3,12 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "calc/fuel.h"
 
 namespace trelvino::print {
 
 struct MixTableTexts {
-    std::string title;    // the application title, printed above the table
-    bool methanol = true; // rbMethanol checked; otherwise the gasoline mix
+    std::string title;                      // the application title, printed above the table
+    calc::Fuel fuel = calc::Fuel::Methanol; // the mix the tab shows
 
     // Methanol panel.
     std::string edtProzentMethanol;
@@ -36,6 +39,36 @@ struct MixTableTexts {
 
     // Caption of the total-price label, "Gesamtpreis: " and the total.
     std::string lblGesamtpreis;
+};
+
+// The printed texts by the name of the control that shows them.
+struct MixTableField {
+    std::string_view name;
+    std::string MixTableTexts::*text;
+};
+
+inline constexpr MixTableField kMixTableFields[] = {
+    {"edtProzentMethanol", &MixTableTexts::edtProzentMethanol},
+    {"edtProzentOel", &MixTableTexts::edtProzentOel},
+    {"edtProzentNitro", &MixTableTexts::edtProzentNitro},
+    {"edtProzentZusatz", &MixTableTexts::edtProzentZusatz},
+    {"edtMengeGesamtMethanol", &MixTableTexts::edtMengeGesamtMethanol},
+    {"edtMengeMethanol", &MixTableTexts::edtMengeMethanol},
+    {"edtMengeOel", &MixTableTexts::edtMengeOel},
+    {"edtMengeNitro", &MixTableTexts::edtMengeNitro},
+    {"edtMengeZusatz", &MixTableTexts::edtMengeZusatz},
+    {"edtPreisMengeMethanol", &MixTableTexts::edtPreisMengeMethanol},
+    {"edtPreisMengeOel", &MixTableTexts::edtPreisMengeOel},
+    {"edtPreisMengeNitro", &MixTableTexts::edtPreisMengeNitro},
+    {"edtPreisMengeZusatz", &MixTableTexts::edtPreisMengeZusatz},
+    {"edtZusatz", &MixTableTexts::edtZusatz},
+    {"edtMischung", &MixTableTexts::edtMischung},
+    {"edtMengeGesamtBenzin", &MixTableTexts::edtMengeGesamtBenzin},
+    {"edtMengeBenzin", &MixTableTexts::edtMengeBenzin},
+    {"edtMengeOelBenzin", &MixTableTexts::edtMengeOelBenzin},
+    {"edtPreisBenzin", &MixTableTexts::edtPreisBenzin},
+    {"edtPreisOelBenzin", &MixTableTexts::edtPreisOelBenzin},
+    {"lblGesamtpreis", &MixTableTexts::lblGesamtpreis},
 };
 
 } // namespace trelvino::print

@@ -1,4 +1,5 @@
-// Reading and writing flags, whole numbers, numbers, fuel words and texts.
+// Reading and writing flags, whole numbers, numbers, fuel words, principles
+// and texts.
 #include "settings/ini_values.h"
 
 #include <charconv>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view methanolText = "Methanol";
 constexpr std::string_view benzinText = "Benzin";
+constexpr int twoStrokes = 2, fourStrokes = 4;
 
 } // namespace
 
@@ -56,9 +58,16 @@ numbers::Extended readNumber(const IniDocument& document, std::string_view secti
     }
 }
 
-bool readIsMethanol(const IniDocument& document, std::string_view section, std::string_view key) {
+calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key) {
     const std::optional<std::string> text = document.value(section, key);
-    return !text || *text == methanolText;
+    return !text || *text == methanolText ? calc::Fuel::Methanol : calc::Fuel::Benzin;
+}
+
+calc::Principle readPrinciple(const IniDocument& document, std::string_view section,
+                              std::string_view key) {
+    return readInteger(document, section, key, twoStrokes) == twoStrokes
+               ? calc::Principle::TwoStroke
+               : calc::Principle::FourStroke;
 }
 
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
@@ -95,9 +104,15 @@ void writeNumber(IniDocument& document, std::string_view section, std::string_vi
     document.set(section, key, text);
 }
 
-void writeFuelWord(IniDocument& document, std::string_view section, std::string_view key,
-                   bool isMethanol) {
-    document.set(section, key, isMethanol ? methanolText : benzinText);
+void writeFuel(IniDocument& document, std::string_view section, std::string_view key,
+               calc::Fuel fuel) {
+    document.set(section, key, fuel == calc::Fuel::Methanol ? methanolText : benzinText);
+}
+
+void writePrinciple(IniDocument& document, std::string_view section, std::string_view key,
+                    calc::Principle principle) {
+    writeInteger(document, section, key,
+                 principle == calc::Principle::TwoStroke ? twoStrokes : fourStrokes);
 }
 
 void writeText(IniDocument& document, std::string_view section, std::string_view key,

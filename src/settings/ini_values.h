@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/fuel.h"
 #include "numbers/checked.h"
 #include "settings/ini_document.h"
 
@@ -29,9 +30,13 @@ int readInteger(const IniDocument& document, std::string_view section, std::stri
 // not convert gives the fallback and raises nothing.
 numbers::Extended readNumber(const IniDocument& document, std::string_view section,
                              std::string_view key, numbers::Extended fallback, char separator);
-// The fuel word: true for exactly "Methanol" and for a missing key, false
-// for any other text ("Benzin").
-bool readIsMethanol(const IniDocument& document, std::string_view section, std::string_view key);
+// The fuel word: methanol for exactly "Methanol" and for a missing key,
+// gasoline for any other text ("Benzin").
+calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key);
+// The principle as its number of strokes: two-stroke for 2 and for a missing
+// or malformed key, four-stroke for any other whole number.
+calc::Principle readPrinciple(const IniDocument& document, std::string_view section,
+                              std::string_view key);
 // The text, cut after maxTextCharacters characters; a present but empty
 // value gives the empty text.
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
@@ -48,8 +53,11 @@ void writeInteger(IniDocument& document, std::string_view section, std::string_v
 void writeNumber(IniDocument& document, std::string_view section, std::string_view key,
                  double value, char separator);
 // "Methanol" or "Benzin".
-void writeFuelWord(IniDocument& document, std::string_view section, std::string_view key,
-                   bool isMethanol);
+void writeFuel(IniDocument& document, std::string_view section, std::string_view key,
+               calc::Fuel fuel);
+// 2 or 4.
+void writePrinciple(IniDocument& document, std::string_view section, std::string_view key,
+                    calc::Principle principle);
 void writeText(IniDocument& document, std::string_view section, std::string_view key,
                std::string_view value);
 

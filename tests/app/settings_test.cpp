@@ -299,7 +299,7 @@ TEST_F(OddFile, WithNoPageActiveTheHelpKeepsItsPageAndNoToolIsSaved) {
     help->PageControl->setCurrentIndex(2);
     main->mnuHilfeReiter->trigger();
     EXPECT_EQ(help->PageControl->currentIndex(), 2) << "no tool: the help keeps its page";
-    EXPECT_EQ(app::captureWindowState(program.windows()).activeTool, -1);
+    EXPECT_EQ(app::captureWindowState(program.windows()).get<int>("Tools", "AktivesTool"), -1);
     EXPECT_TRUE(box.texts.empty());
 }
 

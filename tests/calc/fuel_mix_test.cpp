@@ -116,7 +116,7 @@ TEST_P(FuelMix, MethanolExamples) {
         SCOPED_TRACE(row.name);
         RecordingTexts<F> texts;
         fill(texts, methanolInputs, row.inputs, separator);
-        computeFuelMix(texts, true, separator);
+        computeFuelMix(texts, Fuel::Methanol, separator);
         EXPECT_EQ(read(texts, methanolOutputs), localizedAll(row.outputs, separator));
     }
 }
@@ -127,7 +127,7 @@ TEST_P(FuelMix, GasolineExamples) {
         SCOPED_TRACE(row.name);
         RecordingTexts<F> texts;
         fill(texts, gasolineInputs, row.inputs, separator);
-        computeFuelMix(texts, false, separator);
+        computeFuelMix(texts, Fuel::Benzin, separator);
         EXPECT_EQ(read(texts, gasolineOutputs), localizedAll(row.outputs, separator));
     }
 }
@@ -148,7 +148,7 @@ RecordingTexts<F> gasolineTexts() {
 
 TEST(FuelMixOrder, MethanolWritesShareQuantitiesPricesTotal) {
     auto texts = methanolTexts();
-    computeFuelMix(texts, true, ',');
+    computeFuelMix(texts, Fuel::Methanol, ',');
     EXPECT_EQ(texts.writtenIds(),
               (std::vector<F>{F::ProzentMethanol, F::MengeOel, F::MengeNitro, F::MengeZusatz,
                               F::MengeMethanol, F::PreisMengeMethanol, F::PreisMengeOel,
@@ -157,7 +157,7 @@ TEST(FuelMixOrder, MethanolWritesShareQuantitiesPricesTotal) {
 
 TEST(FuelMixOrder, GasolineWritesQuantitiesPricesTotal) {
     auto texts = gasolineTexts();
-    computeFuelMix(texts, false, ',');
+    computeFuelMix(texts, Fuel::Benzin, ',');
     EXPECT_EQ(texts.writtenIds(), (std::vector<F>{F::MengeBenzin, F::MengeOelBenzin, F::PreisBenzin,
                                                   F::PreisOelBenzin, F::Gesamtpreis}));
 }
@@ -169,30 +169,30 @@ TEST(FuelMixOrder, AnEmptyInputOfTheSelectedMixChangesNothing) {
         RecordingTexts<F> texts;
         fill(texts, methanolInputs, {"x", "x", "x", "x", "x", "x", "x", "x"});
         texts.put(empty, "");
-        EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, true, ','); }), "");
+        EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, Fuel::Methanol, ','); }), "");
         EXPECT_TRUE(texts.writes.empty());
     }
     for (F empty : gasolineInputs) {
         RecordingTexts<F> texts;
         fill(texts, gasolineInputs, {"x", "x", "x", "x"});
         texts.put(empty, "");
-        EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, false, ','); }), "");
+        EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, Fuel::Benzin, ','); }), "");
         EXPECT_TRUE(texts.writes.empty());
     }
 }
 
 TEST(FuelMixOrder, TheOtherMixsEmptyFieldsDoNotMatter) {
     auto methanol = methanolTexts(); // gasoline fields all empty
-    computeFuelMix(methanol, true, ',');
+    computeFuelMix(methanol, Fuel::Methanol, ',');
     EXPECT_EQ(methanol.get(F::Gesamtpreis), "Gesamtpreis: 41,55");
     auto gasoline = gasolineTexts(); // methanol fields all empty
-    computeFuelMix(gasoline, false, ',');
+    computeFuelMix(gasoline, Fuel::Benzin, ',');
     EXPECT_EQ(gasoline.get(F::Gesamtpreis), "Gesamtpreis: 8,35");
 }
 
 struct MixErrorCase {
     const char* name;
-    bool methanol;
+    Fuel fuel;
     F field; // changed from the valid example
     const char* text;
     const char* box;
@@ -205,21 +205,21 @@ const std::vector<F> gasolineQuantities = {F::MengeBenzin, F::MengeOelBenzin};
 
 // clang-format off
 const MixErrorCase mixErrors[] = {
-    {"methanol: a blank share is not empty", true, F::ProzentNitro, " ",
+    {"methanol: a blank share is not empty", Fuel::Methanol, F::ProzentNitro, " ",
      "' ' ist kein gültiger Gleitkommawert.", {}},
-    {"methanol: total beyond single precision", true, F::MengeGesamtMethanol, "1e39",
+    {"methanol: total beyond single precision", Fuel::Methanol, F::MengeGesamtMethanol, "1e39",
      "Gleitkommaüberlauf.", {}},
-    {"methanol: bad price text leaves share and quantities", true, F::PreisOel, "1.000",
+    {"methanol: bad price text leaves share and quantities", Fuel::Methanol, F::PreisOel, "1.000",
      "'1.000' ist kein gültiger Gleitkommawert.", methanolQuantities},
-    {"methanol: price of a quantity beyond single precision", true, F::PreisMethanol, "1e39",
+    {"methanol: price of a quantity beyond single precision", Fuel::Methanol, F::PreisMethanol, "1e39",
      "Gleitkommaüberlauf.", methanolQuantities},
-    {"gasoline: ratio -1 divides by zero before any write", false, F::Mischung, "-1",
+    {"gasoline: ratio -1 divides by zero before any write", Fuel::Benzin, F::Mischung, "-1",
      "Gleitkommadivision durch Null.", {}},
-    {"gasoline: total beyond single precision", false, F::MengeGesamtBenzin,
+    {"gasoline: total beyond single precision", Fuel::Benzin, F::MengeGesamtBenzin,
      "1000000000000000000000000000000000000000", "Gleitkommaüberlauf.", {}},
-    {"gasoline: ratio beyond single precision", false, F::Mischung, "1e39",
+    {"gasoline: ratio beyond single precision", Fuel::Benzin, F::Mischung, "1e39",
      "Gleitkommaüberlauf.", {}},
-    {"gasoline: bad price text leaves the quantities", false, F::PreisLiterBenzin, "x",
+    {"gasoline: bad price text leaves the quantities", Fuel::Benzin, F::PreisLiterBenzin, "x",
      "'x' ist kein gültiger Gleitkommawert.", gasolineQuantities},
 };
 // clang-format on
@@ -227,9 +227,9 @@ const MixErrorCase mixErrors[] = {
 TEST(FuelMixErrors, EndTheComputationWithItsPartialWrites) {
     for (const MixErrorCase& row : mixErrors) {
         SCOPED_TRACE(row.name);
-        auto texts = row.methanol ? methanolTexts() : gasolineTexts();
+        auto texts = row.fuel == Fuel::Methanol ? methanolTexts() : gasolineTexts();
         texts.put(row.field, row.text);
-        EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, row.methanol, ','); }), row.box);
+        EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, row.fuel, ','); }), row.box);
         EXPECT_EQ(texts.writtenIds(), row.written);
     }
 }
@@ -238,7 +238,7 @@ TEST(FuelMixErrors, RatioMinusOneWithTotalZeroIsInvalid) {
     auto texts = gasolineTexts();
     texts.put(F::MengeGesamtBenzin, "0");
     texts.put(F::Mischung, "-1");
-    EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, false, ','); }),
+    EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, Fuel::Benzin, ','); }),
               "Ungültige Gleitkommaoperation.");
     EXPECT_TRUE(texts.writes.empty());
 }
@@ -248,7 +248,7 @@ TEST(FuelMixErrors, BadPriceLeavesOldPricesAndTotal) {
     texts.put(F::PreisMengeOel, "alt");
     texts.put(F::Gesamtpreis, "Gesamtpreis: 1,00");
     texts.put(F::PreisZusatz, "2.0");
-    boxTextOf([&] { computeFuelMix(texts, true, ','); });
+    boxTextOf([&] { computeFuelMix(texts, Fuel::Methanol, ','); });
     EXPECT_EQ(texts.get(F::MengeMethanol), "3,5");
     EXPECT_EQ(texts.get(F::PreisMengeOel), "alt");
     EXPECT_EQ(texts.get(F::Gesamtpreis), "Gesamtpreis: 1,00");
@@ -264,7 +264,7 @@ public:
         if (changed && (id == F::MengeBenzin || id == F::MengeOelBenzin)) {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
-            const std::string box = boxTextOf([this] { computeFuelMix(*this, false, ','); });
+            const std::string box = boxTextOf([this] { computeFuelMix(*this, Fuel::Benzin, ','); });
             if (!box.empty()) {
                 boxes.push_back(box);
             }
@@ -279,7 +279,7 @@ public:
 TEST(FuelMixNested, EndsInTheStateOfOnePass) {
     WindowTexts window;
     fill(window, gasolineInputs, {"5", "50", "1,50", "10,00"});
-    computeFuelMix(window, false, ',');
+    computeFuelMix(window, Fuel::Benzin, ',');
     EXPECT_EQ(read(window, gasolineOutputs),
               (std::array<std::string, 5>{"4,9", "0,1", "7,35", "1,00", "Gesamtpreis: 8,35"}));
     EXPECT_EQ(window.maxDepth, 2); // one nested pass per changed quantity, none beyond
@@ -289,7 +289,7 @@ TEST(FuelMixNested, EndsInTheStateOfOnePass) {
 TEST(FuelMixNested, EachNestedPassReportsABadPriceAndTheOuterFailsToo) {
     WindowTexts window;
     fill(window, gasolineInputs, {"5", "50", "1,50", "x"});
-    const std::string outer = boxTextOf([&] { computeFuelMix(window, false, ','); });
+    const std::string outer = boxTextOf([&] { computeFuelMix(window, Fuel::Benzin, ','); });
     EXPECT_EQ(outer, "'x' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(window.boxes, (std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert.",
                                                       "'x' ist kein gültiger Gleitkommawert."}));

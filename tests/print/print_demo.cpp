@@ -10,8 +10,8 @@
 // exit status is 1.
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
+#include <string_view>
 
 #include <QGuiApplication>
 
@@ -23,30 +23,15 @@ namespace {
 
 using trelvino::print::MixTableTexts;
 
-const std::map<std::string, std::string MixTableTexts::*> fields{
-    {"title", &MixTableTexts::title},
-    {"edtProzentMethanol", &MixTableTexts::edtProzentMethanol},
-    {"edtProzentOel", &MixTableTexts::edtProzentOel},
-    {"edtProzentNitro", &MixTableTexts::edtProzentNitro},
-    {"edtProzentZusatz", &MixTableTexts::edtProzentZusatz},
-    {"edtMengeGesamtMethanol", &MixTableTexts::edtMengeGesamtMethanol},
-    {"edtMengeMethanol", &MixTableTexts::edtMengeMethanol},
-    {"edtMengeOel", &MixTableTexts::edtMengeOel},
-    {"edtMengeNitro", &MixTableTexts::edtMengeNitro},
-    {"edtMengeZusatz", &MixTableTexts::edtMengeZusatz},
-    {"edtPreisMengeMethanol", &MixTableTexts::edtPreisMengeMethanol},
-    {"edtPreisMengeOel", &MixTableTexts::edtPreisMengeOel},
-    {"edtPreisMengeNitro", &MixTableTexts::edtPreisMengeNitro},
-    {"edtPreisMengeZusatz", &MixTableTexts::edtPreisMengeZusatz},
-    {"edtZusatz", &MixTableTexts::edtZusatz},
-    {"edtMischung", &MixTableTexts::edtMischung},
-    {"edtMengeGesamtBenzin", &MixTableTexts::edtMengeGesamtBenzin},
-    {"edtMengeBenzin", &MixTableTexts::edtMengeBenzin},
-    {"edtMengeOelBenzin", &MixTableTexts::edtMengeOelBenzin},
-    {"edtPreisBenzin", &MixTableTexts::edtPreisBenzin},
-    {"edtPreisOelBenzin", &MixTableTexts::edtPreisOelBenzin},
-    {"lblGesamtpreis", &MixTableTexts::lblGesamtpreis},
-};
+// A field's text by its name: the title or a printed control's.
+std::string* fieldText(MixTableTexts& texts, std::string_view name) {
+    if (name == "title")
+        return &texts.title;
+    for (const auto& field : trelvino::print::kMixTableFields)
+        if (field.name == name)
+            return &(texts.*field.text);
+    return nullptr;
+}
 
 int usage(const char* why) {
     std::fprintf(stderr,
@@ -77,12 +62,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--separator" && hasValue && std::strlen(argv[i + 1]) == 1) {
             separator = argv[++i][0];
         } else if (arg == "--benzin") {
-            texts.methanol = false;
+            texts.fuel = trelvino::calc::Fuel::Benzin;
         } else if (const auto eq = arg.find('='); eq != std::string::npos) {
-            const auto field = fields.find(arg.substr(0, eq));
-            if (field == fields.end())
+            std::string* text = fieldText(texts, std::string_view(arg).substr(0, eq));
+            if (!text)
                 return usage(("unknown field " + arg.substr(0, eq)).c_str());
-            texts.*(field->second) = arg.substr(eq + 1);
+            *text = arg.substr(eq + 1);
         } else {
             return usage(("unexpected argument " + arg).c_str());
         }

@@ -19,7 +19,7 @@ namespace {
 std::string printError(const std::string& module) {
     MixTableTexts texts;
     texts.title = "Trelvino v1.3.6";
-    texts.methanol = false;
+    texts.fuel = calc::Fuel::Benzin;
     try {
         printOnDefaultPrinter(texts, ',', module);
     } catch (const PrinterError& e) {

@@ -133,21 +133,21 @@ TEST(ReadNumber, Table) {
 struct WordCase {
     const char* name;
     std::optional<std::string> line;
-    bool isMethanol;
+    calc::Fuel fuel;
 };
 
-TEST(ReadIsMethanol, Table) {
+TEST(ReadFuel, Table) {
     const WordCase cases[] = {
-        {"Methanol", "Methanol", true},
-        {"Benzin", "Benzin", false},
-        {"other case", "methanol", false},
-        {"other word", "Diesel", false},
-        {"empty", "", false},
-        {"in blanks", "  Methanol ", true},
-        {"missing", noKey, true},
+        {"Methanol", "Methanol", calc::Fuel::Methanol},
+        {"Benzin", "Benzin", calc::Fuel::Benzin},
+        {"other case", "methanol", calc::Fuel::Benzin},
+        {"other word", "Diesel", calc::Fuel::Benzin},
+        {"empty", "", calc::Fuel::Benzin},
+        {"in blanks", "  Methanol ", calc::Fuel::Methanol},
+        {"missing", noKey, calc::Fuel::Methanol},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(readIsMethanol(documentWith(c.line), "A", "k"), c.isMethanol) << c.name;
+        EXPECT_EQ(readFuel(documentWith(c.line), "A", "k"), c.fuel) << c.name;
     }
 }
 
@@ -208,8 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"zero", [](IniDocument& d) { writeNumber(d, "A", "k", 0.0, ','); }, "0"},
         WriteCase{"double rounded to 15 digits",
                   [](IniDocument& d) { writeNumber(d, "A", "k", 0.1 + 0.2, ','); }, "0,3"},
-        WriteCase{"Methanol", [](IniDocument& d) { writeFuelWord(d, "A", "k", true); }, "Methanol"},
-        WriteCase{"Benzin", [](IniDocument& d) { writeFuelWord(d, "A", "k", false); }, "Benzin"},
+        WriteCase{"Methanol", [](IniDocument& d) { writeFuel(d, "A", "k", calc::Fuel::Methanol); },
+                  "Methanol"},
+        WriteCase{"Benzin", [](IniDocument& d) { writeFuel(d, "A", "k", calc::Fuel::Benzin); },
+                  "Benzin"},
         WriteCase{"text", [](IniDocument& d) { writeText(d, "A", "k", "Rizinus\xC3\xB6l"); },
                   "Rizinus\xC3\xB6l"}),
     trelvino::test::CaseName());

@@ -73,21 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
 // A state with the three tools' saving on and every field a number.
 WindowState savedState() {
     WindowState s;
-    s.saveMotorzug = s.saveSpritmix = s.saveVerbrauch = true;
-    s.rumpfbreite = "60";
-    s.spantwinkel = "2";
-    s.einbaulaenge = "90";
-    s.mengeMethanol = "4";
-    s.prozentOel = "18";
-    s.prozentNitro = "5";
-    s.prozentZusatz = "0";
-    s.preisMethanol = s.preisOel = s.preisNitro = s.preisZusatz = "1,50";
-    s.zusatz = "Rizinus";
-    s.mengeBenzin = "5";
-    s.mischung = "40";
-    s.preisBenzin = s.preisOelBenzin = "2,00";
-    s.engines[0] = {true, true, "7", "12000"};
-    s.engines[1] = {false, false, "20", "7000"};
+    s.set("Optionen", "Tooltips", true);
+    for (const char* tool : {"Motorzug", "Spritmix", "Verbrauch"})
+        s.set(tool, "Speichern", true);
+    const char* const texts[][3] = {
+        {"Motorzug", "Rumpfbreite", "60"},        {"Motorzug", "Spantwinkel", "2"},
+        {"Motorzug", "Einbaulaenge", "90"},       {"Spritmix", "MengeMethanol", "4"},
+        {"Spritmix", "ProzentOel", "18"},         {"Spritmix", "ProzentNitro", "5"},
+        {"Spritmix", "ProzentZusatz", "0"},       {"Spritmix", "PreisMethanol", "1,50"},
+        {"Spritmix", "PreisOelMethanol", "1,50"}, {"Spritmix", "PreisNitro", "1,50"},
+        {"Spritmix", "PreisZusatz", "1,50"},      {"Spritmix", "Zusatz", "Rizinus"},
+        {"Spritmix", "MengeBenzin", "5"},         {"Spritmix", "Mischung", "40"},
+        {"Spritmix", "PreisBenzin", "2,00"},      {"Spritmix", "PreisOelBenzin", "2,00"},
+        {"Verbrauch", "Hubraum1", "7"},           {"Verbrauch", "Drehzahl1", "12000"},
+        {"Verbrauch", "Hubraum2", "20"},          {"Verbrauch", "Drehzahl2", "7000"},
+    };
+    for (const auto& [section, key, text] : texts)
+        s.set(section, key, text);
+    s.set("Verbrauch", "Kraftstoff2", calc::Fuel::Benzin);
+    s.set("Verbrauch", "Prinzip2", calc::Principle::FourStroke);
     return s;
 }
 
@@ -96,9 +100,9 @@ const char kOldFile[] = "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=55\r\nSpantwin
 
 TEST(SaveOfTheWindowState, GoesOnPastBadFieldsAndRaisesTheFirstFieldsError) {
     WindowState s = savedState();
-    s.rumpfbreite = "";            // emptied
-    s.preisZusatz = "2E308";       // beyond the double range
-    s.engines[1].drehzahl = "abc"; // later, not a number either
+    s.set("Motorzug", "Rumpfbreite", "");      // emptied
+    s.set("Spritmix", "PreisZusatz", "2E308"); // beyond the double range
+    s.set("Verbrauch", "Drehzahl2", "abc");    // later, not a number either
     IniDocument document = IniDocument::parse(kOldFile);
     EXPECT_EQ(errorOf([&] { writeWindowState(document, s, true, ','); }),
               "'' ist kein g\xC3\xBCltiger Gleitkommawert");
@@ -116,7 +120,7 @@ TEST(SaveOfTheWindowState, GoesOnPastBadFieldsAndRaisesTheFirstFieldsError) {
 
 TEST(SaveOfTheWindowState, AValueBeyondTheDoubleRangeRaisesTheOverflowError) {
     WindowState s = savedState();
-    s.preisZusatz = "2E308";
+    s.set("Spritmix", "PreisZusatz", "2E308");
     IniDocument document = IniDocument::parse(kOldFile);
     EXPECT_EQ(errorOf([&] { writeWindowState(document, s, false, ','); }), kOverflow);
     EXPECT_EQ(document.value("Spritmix", "PreisZusatz"), "2E308");

@@ -130,7 +130,7 @@ std::string runMethanol(ProbeState& state, const Args& args) {
     ProbeTexts<F> texts({F::MengeGesamtMethanol, F::ProzentOel, F::ProzentNitro, F::ProzentZusatz,
                          F::PreisMethanol, F::PreisOel, F::PreisNitro, F::PreisZusatz},
                         args);
-    calc::computeFuelMix(texts, true, state.separator);
+    calc::computeFuelMix(texts, calc::Fuel::Methanol, state.separator);
     return texts.answer({F::ProzentMethanol, F::MengeMethanol, F::MengeOel, F::MengeNitro,
                          F::MengeZusatz, F::PreisMengeMethanol, F::PreisMengeOel,
                          F::PreisMengeNitro, F::PreisMengeZusatz, F::Gesamtpreis});
@@ -140,7 +140,7 @@ std::string runBenzin(ProbeState& state, const Args& args) {
     using F = calc::FuelMixField;
     ProbeTexts<F> texts({F::MengeGesamtBenzin, F::Mischung, F::PreisLiterBenzin, F::PreisLiterOel},
                         args);
-    calc::computeFuelMix(texts, false, state.separator);
+    calc::computeFuelMix(texts, calc::Fuel::Benzin, state.separator);
     return texts.answer(
         {F::MengeBenzin, F::MengeOelBenzin, F::PreisBenzin, F::PreisOelBenzin, F::Gesamtpreis});
 }
