@@ -32,10 +32,10 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 namespace ini = trelvino::settings;
 
-constexpr std::size_t kMegabyte = 1024 * 1024;
+constexpr std::size_t megabyte = 1024 * 1024;
 
-const char kOwnSections[] = "[Optionen]\r\nTooltips=1\r\nOnTop=0\r\n[Fenster]\r\nSpeichern=0\r\n"
-                            "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=62,5\r\n";
+const char ownSections[] = "[Optionen]\r\nTooltips=1\r\nOnTop=0\r\n[Fenster]\r\nSpeichern=0\r\n"
+                           "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=62,5\r\n";
 
 struct Kind {
     const char* name;
@@ -43,7 +43,7 @@ struct Kind {
     const char* heading;
 };
 
-const Kind kKinds[] = {
+const Kind kinds[] = {
     {"empty lines", "\r\n", ""},
     {"short key lines", "k=1\r\n", "[Motorzug]\r\n"},
     {"long lines (64 KiB)", "; " + std::string(65536 - 4, 'x') + "\r\n", ""},
@@ -53,14 +53,14 @@ void makeFile(const fs::path& file, const Kind& kind, std::size_t megabytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << kind.heading;
     std::string block;
-    while (block.size() + kind.line.size() <= kMegabyte)
+    while (block.size() + kind.line.size() <= megabyte)
         block += kind.line;
     std::size_t written = 0;
-    while (written + block.size() <= megabytes * kMegabyte) {
+    while (written + block.size() <= megabytes * megabyte) {
         out << block;
         written += block.size();
     }
-    out << kOwnSections;
+    out << ownSections;
 }
 
 struct Sample {
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         sizes = {1, 20, 50};
     fs::create_directories(folder);
     const fs::path file = folder / "Trelvino.ini";
-    makeFile(file, kKinds[0], 0);
+    makeFile(file, kinds[0], 0);
     const double floor = measureOnce(file, false).peakMegabytes;
 
     std::printf("| file                       |   MB | read s | save s |  CPU s | peak MB above an "
@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
     std::printf("|----------------------------|-----:|-------:|-------:|-------:|------------------"
                 "----------:|\n");
     const char* only = std::getenv("INI_BENCH_KINDS");
-    for (const Kind& kind : kKinds) {
-        if (only && !std::strchr(only, static_cast<char>('0' + (&kind - kKinds))))
+    for (const Kind& kind : kinds) {
+        if (only && !std::strchr(only, static_cast<char>('0' + (&kind - kinds))))
             continue;
         for (const std::size_t size : sizes) {
             std::vector<double> read, save, cpu, peak;

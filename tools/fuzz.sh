@@ -26,7 +26,8 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
-    -DTRELVINO_GUI=OFF -DTRELVINO_TESTS=ON -DTRELVINO_FUZZ=ON >/dev/null
+    -DTRELVINO_GUI=OFF -DTRELVINO_TESTS=ON -DTRELVINO_FUZZ=ON \
+    ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"} >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # The probe target writes settings files into a scratch folder under

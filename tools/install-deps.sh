@@ -9,6 +9,8 @@ packages=(
     # build
     build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev
     libgtest-dev googletest clang clang-14 libclang-rt-14-dev
+    # the formatting check (tools/check-format.sh)
+    clang-format-14 git
     # the locale the program is tested under
     locales
     # end-to-end tests: X server, keys, screenshots, accessibility tree

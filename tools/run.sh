@@ -5,7 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TRELVINO_BUILD_DIR:-build}
 
-bash tools/install-deps.sh
-cmake -S . -B "$build" -G Ninja
-cmake --build "$build" --target trelvino
+bash tools/build.sh --target trelvino
 exec "$build/src/app/trelvino" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Trelvino and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (or $TRELVINO_ASAN_BUILD_DIR)
-# and runs the unit and window tests (not the end-to-end scripts). The
+# and runs the unit and window tests (ctest labels unit and window). The
 # first error of either sanitizer fails its test, and so does a leak. Qt is
 # not instrumented, but its allocations are still watched for leaks: on the
 # offscreen platform it leaves none, so no suppressions are needed (set
@@ -31,12 +31,15 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 $flags $warnings" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DTRELVINO_GUI=ON -DTRELVINO_TESTS=ON
+    -DTRELVINO_GUI=ON -DTRELVINO_TESTS=ON \
+    ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"}
 cmake --build "$build"
-# Left out unless the arguments choose labels: the end-to-end scripts, and
-# the long session, whose bound on memory growth does not hold under
-# AddressSanitizer (freed memory waits in its quarantine).
-labels=(-LE 'e2e|session')
+# The unit and window tests unless the arguments choose labels. Left out:
+# the end-to-end scripts and the package, which run the program outside
+# ctest, the style checks, and the long session, whose bound on memory
+# growth does not hold under AddressSanitizer (freed memory waits in its
+# quarantine).
+labels=(-L 'unit|window')
 for arg in "$@"; do
     case $arg in -L | -LE | --label-regex* | --label-exclude*) labels=() ;; esac
 done

@@ -13,7 +13,7 @@
 namespace trelvino::numbers {
 namespace {
 
-constexpr int kExactDigits = 18;
+constexpr int exactDigits = 18;
 
 // The 18 significant digits of |value| (correctly rounded, exact ties to
 // even) and the exponent e with |value| = 0.d1 ... d18 x 10^e.
@@ -21,7 +21,7 @@ DecimalDigits exactExpansion(Extended magnitude) {
     char buffer[64];
     {
         const ScopedCLocale cLocale;
-        std::snprintf(buffer, sizeof buffer, "%.*Le", kExactDigits - 1, magnitude);
+        std::snprintf(buffer, sizeof buffer, "%.*Le", exactDigits - 1, magnitude);
     }
     // "d.ddddde+X": take the digits before the exponent mark, whatever the
     // radix character looks like.
@@ -77,7 +77,7 @@ DecimalDigits expandDecimal(Extended value, int maxDigits, std::optional<int> ma
         keep = std::min(keep, result.exponent + *maxDecimals);
     if (keep < 0)
         return {};
-    if (keep < kExactDigits) {
+    if (keep < exactDigits) {
         const bool roundUp = result.digits[static_cast<std::size_t>(keep)] >= '5';
         result.digits.resize(static_cast<std::size_t>(keep));
         if (roundUp && !incrementDigits(result.digits)) {

@@ -6,22 +6,22 @@
 namespace trelvino::numbers {
 namespace {
 
-constexpr int kGeneralDigits = 15;
-constexpr int kLargestFixedExponent = 15;
-constexpr int kSmallestFixedExponent = -3;
+constexpr int generalDigits = 15;
+constexpr int largestFixedExponent = 15;
+constexpr int smallestFixedExponent = -3;
 
 } // namespace
 
 std::string formatGeneral(Extended value, char separator) {
     if (auto special = nonFiniteText(value))
         return *special;
-    const DecimalDigits d = expandDecimal(value, kGeneralDigits, std::nullopt);
+    const DecimalDigits d = expandDecimal(value, generalDigits, std::nullopt);
     if (d.isZero())
         return "0";
 
     std::string text = d.negative ? "-" : "";
     const auto count = static_cast<int>(d.digits.size());
-    if (d.exponent > kLargestFixedExponent || d.exponent < kSmallestFixedExponent) {
+    if (d.exponent > largestFixedExponent || d.exponent < smallestFixedExponent) {
         text += d.digits.front();
         if (count > 1) {
             text += separator;

@@ -13,7 +13,7 @@ namespace {
 
 // The exponent's digits are taken until its value reaches this; a digit
 // left over then makes the text invalid.
-constexpr int kExponentStop = 500;
+constexpr int exponentStop = 500;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -61,7 +61,7 @@ Extended readNumber(std::string_view text, char separator) {
             exponentNegative = at(i) == '-';
             ++i;
         }
-        while (exponent < kExponentStop && isDigit(at(i))) {
+        while (exponent < exponentStop && isDigit(at(i))) {
             exponent = exponent * 10 + (at(i) - '0');
             ++i;
         }

@@ -5,8 +5,8 @@
 namespace trelvino::numbers {
 namespace {
 
-constexpr int kPatternDigits = 18;
-constexpr int kLargestIntegerDigits = 18; // from 10^18 on the general form is written
+constexpr int patternDigits = 18;
+constexpr int largestIntegerDigits = 18; // from 10^18 on the general form is written
 
 int decimalPlaces(Pattern pattern) {
     return pattern == Pattern::OneOptional ? 1 : 2;
@@ -25,8 +25,8 @@ std::string formatPattern(Extended value, Pattern pattern, char separator) {
     if (auto special = nonFiniteText(value))
         return *special;
     const int places = decimalPlaces(pattern);
-    const DecimalDigits d = expandDecimal(value, kPatternDigits, places);
-    if (!d.isZero() && d.exponent > kLargestIntegerDigits)
+    const DecimalDigits d = expandDecimal(value, patternDigits, places);
+    if (!d.isZero() && d.exponent > largestIntegerDigits)
         return formatGeneral(value, separator);
 
     std::string text = d.negative ? "-" : "";

@@ -20,7 +20,7 @@
 namespace trelvino::settings {
 namespace {
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t notFound = static_cast<std::size_t>(-1);
 
 enum class Kind { Other, Section, Key };
 struct Parsed {
@@ -125,14 +125,14 @@ ReadResult readFile(const std::filesystem::path& file, std::string& bytes) {
     struct stat info {};
     ReadResult result = ReadResult::Read;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) > IniDocument::kMaxFileBytes)
+        static_cast<std::uintmax_t>(info.st_size) > IniDocument::maxFileBytes)
         result = ReadResult::Unreadable;
     else
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (result == ReadResult::Read) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0 && bytes.size() + static_cast<std::size_t>(n) <= IniDocument::kMaxFileBytes)
+        if (n > 0 && bytes.size() + static_cast<std::size_t>(n) <= IniDocument::maxFileBytes)
             bytes.append(buffer, static_cast<std::size_t>(n));
         else if (n == 0)
             break;
@@ -146,7 +146,7 @@ ReadResult readFile(const std::filesystem::path& file, std::string& bytes) {
 } // namespace
 
 IniDocument IniDocument::parse(std::string_view bytes) {
-    if (bytes.size() > kMaxFileBytes)
+    if (bytes.size() > maxFileBytes)
         throw std::length_error("settings file too large");
     IniDocument document;
     document.file_ = decodeFile(std::string(bytes));
@@ -238,7 +238,7 @@ std::size_t IniDocument::findSection(std::string_view name, std::uint32_t hash) 
         if (entry.hash == hash && equalsIgnoringCase(parseLine(lineAt(entry.offset)).name, name))
             return s;
     }
-    return kNone;
+    return notFound;
 }
 
 std::size_t IniDocument::findKey(std::size_t section, std::string_view name,
@@ -248,19 +248,19 @@ std::size_t IniDocument::findKey(std::size_t section, std::string_view name,
         if (keys_[k].hash == hash &&
             equalsIgnoringCase(parseLine(lineAt(keys_[k].offset)).name, name))
             return k;
-    return kNone;
+    return notFound;
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section,
                                               std::string_view key) const {
     const std::size_t s = findSection(section, nameHash(section));
-    if (s == kNone) {
+    if (s == notFound) {
         const AddedSection* added = findAdded(addedSections_, section);
         const AddedKey* addedKey = added ? findAdded(added->keys, key) : nullptr;
         return addedKey ? valueOfLine(addedKey->line) : std::nullopt;
     }
     const std::size_t k = findKey(s, key, nameHash(key));
-    if (k != kNone)
+    if (k != notFound)
         return valueOfLine(keyLine(k));
     const auto added = addedKeys_.find(s);
     const AddedKey* addedKey = added != addedKeys_.end() ? findAdded(added->second, key) : nullptr;
@@ -285,7 +285,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
             keys.push_back({keyName, newLine});
     };
     const std::size_t s = findSection(sectionName, nameHash(sectionName));
-    if (s == kNone) {
+    if (s == notFound) {
         if (AddedSection* added = findAdded(addedSections_, sectionName))
             setAdded(added->keys);
         else
@@ -293,7 +293,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         return;
     }
     const std::size_t k = findKey(s, keyName, nameHash(keyName));
-    if (k == kNone) {
+    if (k == notFound) {
         setAdded(addedKeys_[s]);
         return;
     }

@@ -36,10 +36,10 @@ public:
     IniDocument() = default;
 
     // Files beyond this size are not read (they count as unreadable).
-    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+    static constexpr std::size_t maxFileBytes = std::size_t{1} << 30;
 
     // The document of the file's bytes. std::length_error beyond
-    // kMaxFileBytes; std::bad_alloc when memory runs out.
+    // maxFileBytes; std::bad_alloc when memory runs out.
     static IniDocument parse(std::string_view bytes);
 
     enum class FileState { Read, Missing, Unreadable };

@@ -9,22 +9,22 @@
 namespace trelvino::settings {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LEMark = "\xFF\xFE";
+constexpr std::string_view utf16BEMark = "\xFE\xFF";
 
 // Unicode code points of Windows-1252 bytes 0x80 to 0x9F.
-constexpr char16_t kWindows1252High[32] = {
+constexpr char16_t windows1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+constexpr char32_t noCharacter = 0xFFFFFFFF;
 
 // The character of the UTF-8 (or three-byte surrogate) sequence at text[i],
 // moving i past it. The document's text is well-formed; a stray byte gives
-// kNoCharacter.
+// noCharacter.
 char32_t nextCharacter(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
     const std::uint8_t lead = byte(i);
@@ -41,11 +41,11 @@ char32_t nextCharacter(std::string_view text, std::size_t& i) {
         c = lead & 0x1F;
     } else if (lead >= 0x80) {
         ++i;
-        return kNoCharacter;
+        return noCharacter;
     }
     if (i + length > text.size()) {
         ++i;
-        return kNoCharacter;
+        return noCharacter;
     }
     for (std::size_t k = 1; k < length; ++k)
         c = (c << 6) | (byte(i + k) & 0x3F);
@@ -57,7 +57,7 @@ std::optional<char> toWindows1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     for (int k = 0; k < 32; ++k)
-        if (kWindows1252High[k] == c)
+        if (windows1252High[k] == c)
             return static_cast<char>(0x80 + k);
     return std::nullopt;
 }
@@ -100,7 +100,7 @@ std::string encodeUtf16(const DecodedFile& file, bool littleEndian) {
     };
     for (std::size_t i = 0; i < file.text.size();) {
         char32_t c = nextCharacter(file.text, i);
-        if (c == kNoCharacter)
+        if (c == noCharacter)
             c = 0xFFFD;
         if (c >= 0x10000) {
             put(0xD800 + ((c - 0x10000) >> 10));
@@ -137,7 +137,7 @@ bool isAscii(std::string_view bytes) {
 } // namespace
 
 char32_t fromWindows1252(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
+    return byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -161,15 +161,15 @@ void appendUtf8(std::string& out, char32_t c) {
 DecodedFile decodeFile(std::string&& bytes) {
     DecodedFile file;
     const std::string_view view = bytes;
-    if (view.starts_with(kUtf16LEMark) || view.starts_with(kUtf16BEMark)) {
-        const bool littleEndian = view.starts_with(kUtf16LEMark);
+    if (view.starts_with(utf16LEMark) || view.starts_with(utf16BEMark)) {
+        const bool littleEndian = view.starts_with(utf16LEMark);
         file.encoding = littleEndian ? Encoding::Utf16LE : Encoding::Utf16BE;
         file.preamble = std::string(view.substr(0, 2));
         file.text = decodeUtf16(view.substr(2), littleEndian, file.tail);
         return file;
     }
-    if (view.starts_with(kUtf8Mark))
-        file.preamble = std::string(kUtf8Mark);
+    if (view.starts_with(utf8Mark))
+        file.preamble = std::string(utf8Mark);
     const std::string_view body = view.substr(file.preamble.size());
     if (isValidUtf8(body)) {
         bytes.erase(0, file.preamble.size());

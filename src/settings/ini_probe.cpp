@@ -10,7 +10,7 @@
 namespace trelvino::settings {
 namespace {
 
-constexpr std::size_t kFieldCount = 5; // command, file, section, key, value
+constexpr std::size_t fieldCount = 5; // command, file, section, key, value
 
 std::string error(const std::string& message) {
     return "ERROR\t" + message;
@@ -38,7 +38,7 @@ std::optional<std::string> runIniProbeCommand(const std::vector<std::string>& fi
     const std::string& command = fields[0];
     if (command != "ini-get" && command != "ini-getint" && command != "ini-set")
         return std::nullopt;
-    if (fields.size() != kFieldCount) {
+    if (fields.size() != fieldCount) {
         const char* last = command == "ini-set" ? "VALUE" : "DEFAULT";
         return error(command + " takes FILE, SECTION, KEY and " + last);
     }

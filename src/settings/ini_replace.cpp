@@ -25,10 +25,15 @@ struct Failure {};
 
 // A temporary file older than this is left over even when the process its
 // name gives is running (the number has been given to another process).
-constexpr auto kStaleAge = std::chrono::minutes(10);
+constexpr auto staleAge = std::chrono::minutes(10);
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that is not there
+// in "." + a temporary string (-Wrestrict).
 std::string temporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".tmp-";
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 // The process number in the name of one of our temporary files
@@ -59,7 +64,7 @@ bool isLeftOver(const std::filesystem::directory_entry& entry, pid_t owner) {
         return true; // this process saves nothing now; that one has ended
     std::error_code failed;
     const auto written = std::filesystem::last_write_time(entry.path(), failed);
-    return !failed && written < std::filesystem::file_time_type::clock::now() - kStaleAge;
+    return !failed && written < std::filesystem::file_time_type::clock::now() - staleAge;
 }
 
 // Removes the temporary files of this file that a killed save left behind.

@@ -12,9 +12,9 @@
 namespace trelvino::settings {
 namespace {
 
-constexpr std::string_view kMethanol = "Methanol";
-constexpr std::string_view kBenzin = "Benzin";
-constexpr int kTwoStrokes = 2, kFourStrokes = 4;
+constexpr std::string_view methanolText = "Methanol";
+constexpr std::string_view benzinText = "Benzin";
+constexpr int twoStrokes = 2, fourStrokes = 4;
 
 } // namespace
 
@@ -60,12 +60,12 @@ numbers::Extended readNumber(const IniDocument& document, std::string_view secti
 
 calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key) {
     const std::optional<std::string> text = document.value(section, key);
-    return !text || *text == kMethanol ? calc::Fuel::Methanol : calc::Fuel::Benzin;
+    return !text || *text == methanolText ? calc::Fuel::Methanol : calc::Fuel::Benzin;
 }
 
 calc::Principle readPrinciple(const IniDocument& document, std::string_view section,
                               std::string_view key) {
-    return readInteger(document, section, key, kTwoStrokes) == kTwoStrokes
+    return readInteger(document, section, key, twoStrokes) == twoStrokes
                ? calc::Principle::TwoStroke
                : calc::Principle::FourStroke;
 }
@@ -75,7 +75,7 @@ std::string readText(const IniDocument& document, std::string_view section, std:
     const std::optional<std::string> text = document.value(section, key);
     if (!text)
         return std::string(fallback);
-    return std::string(firstCharacters(*text, kMaxTextCharacters));
+    return std::string(firstCharacters(*text, maxTextCharacters));
 }
 
 void writeFlag(IniDocument& document, std::string_view section, std::string_view key, bool value) {
@@ -106,13 +106,13 @@ void writeNumber(IniDocument& document, std::string_view section, std::string_vi
 
 void writeFuel(IniDocument& document, std::string_view section, std::string_view key,
                calc::Fuel fuel) {
-    document.set(section, key, fuel == calc::Fuel::Methanol ? kMethanol : kBenzin);
+    document.set(section, key, fuel == calc::Fuel::Methanol ? methanolText : benzinText);
 }
 
 void writePrinciple(IniDocument& document, std::string_view section, std::string_view key,
                     calc::Principle principle) {
     writeInteger(document, section, key,
-                 principle == calc::Principle::TwoStroke ? kTwoStrokes : kFourStrokes);
+                 principle == calc::Principle::TwoStroke ? twoStrokes : fourStrokes);
 }
 
 void writeText(IniDocument& document, std::string_view section, std::string_view key,

@@ -15,7 +15,7 @@
 namespace trelvino::settings {
 
 // Texts are read up to this many characters.
-inline constexpr std::size_t kMaxTextCharacters = 2047;
+inline constexpr std::size_t maxTextCharacters = 2047;
 
 // A whole number: decimal digits with an optional leading minus, or "0x" (or
 // "0X") and hexadecimal digits; nothing else, and within the int range.
@@ -37,7 +37,7 @@ calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::
 // or malformed key, four-stroke for any other whole number.
 calc::Principle readPrinciple(const IniDocument& document, std::string_view section,
                               std::string_view key);
-// The text, cut after kMaxTextCharacters characters; a present but empty
+// The text, cut after maxTextCharacters characters; a present but empty
 // value gives the empty text.
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
                      std::string_view fallback);

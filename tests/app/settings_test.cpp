@@ -185,7 +185,7 @@ class UnreadableFile : public PreparedStart {
     void prepare(const std::filesystem::path& file) override {
         std::ofstream{file};
         // Sparse: takes no room on the disk.
-        std::filesystem::resize_file(file, trelvino::settings::IniDocument::kMaxFileBytes + 1);
+        std::filesystem::resize_file(file, trelvino::settings::IniDocument::maxFileBytes + 1);
     }
 };
 
@@ -213,7 +213,7 @@ TEST_F(UnreadableFile, IsReportedOnceGivesTheDefaultsAndIsNotReplaced) {
     program.finish();
     EXPECT_EQ(box.texts, std::vector<std::string>{"nach " + path.string() +
                                                   " kann nicht geschrieben werden."});
-    EXPECT_EQ(std::filesystem::file_size(path), trelvino::settings::IniDocument::kMaxFileBytes + 1);
+    EXPECT_EQ(std::filesystem::file_size(path), trelvino::settings::IniDocument::maxFileBytes + 1);
 }
 
 // The user mends the file while the program runs (frees memory, restores a

@@ -11,9 +11,9 @@ namespace trelvino::calc {
 namespace {
 
 using F = ConsumptionField;
-using trelvino::testing::boxTextOf;
-using trelvino::testing::localized;
-using trelvino::testing::RecordingTexts;
+using trelvino::test::boxTextOf;
+using trelvino::test::localized;
+using trelvino::test::RecordingTexts;
 
 struct ConsumptionCase {
     const char* name;
@@ -24,7 +24,7 @@ struct ConsumptionCase {
     const char* caption;
 };
 
-const ConsumptionCase kConsumptionCases[] = {
+const ConsumptionCase consumptionCases[] = {
     {"engine 1 defaults", Fuel::Methanol, Principle::TwoStroke, "6,5", "10000",
      "Verbrauch: 15,75 ccm / Minute"},
     {"engine 2 defaults", Fuel::Methanol, Principle::TwoStroke, "15", "6000",
@@ -45,7 +45,7 @@ class Consumption : public ::testing::TestWithParam<char> {};
 
 TEST_P(Consumption, WorkedExamples) {
     const char separator = GetParam();
-    for (const ConsumptionCase& row : kConsumptionCases) {
+    for (const ConsumptionCase& row : consumptionCases) {
         SCOPED_TRACE(row.name);
         TextArray<F> texts;
         texts.set(F::Hubraum, localized(row.displacement, separator));
@@ -83,7 +83,7 @@ struct ConsumptionErrorCase {
     const char* box;
 };
 
-const ConsumptionErrorCase kConsumptionErrors[] = {
+const ConsumptionErrorCase consumptionErrors[] = {
     {"displacement not a number", "6.5", "10000", "'6.5' ist kein gültiger Gleitkommawert."},
     {"speed not a number", "6,5", "10 000", "'10 000' ist kein gültiger Gleitkommawert."},
     {"displacement beyond single precision", "1" + std::string(39, '0'), "10000",
@@ -92,7 +92,7 @@ const ConsumptionErrorCase kConsumptionErrors[] = {
 };
 
 TEST(ConsumptionRules, ErrorsLeaveTheLabel) {
-    for (const ConsumptionErrorCase& row : kConsumptionErrors) {
+    for (const ConsumptionErrorCase& row : consumptionErrors) {
         SCOPED_TRACE(row.name);
         auto texts = engineTexts(row.displacement, row.speed);
         EXPECT_EQ(boxTextOf([&] {

@@ -15,21 +15,21 @@ namespace trelvino::calc {
 namespace {
 
 using F = FuelMixField;
-using trelvino::testing::boxTextOf;
-using trelvino::testing::localized;
-using trelvino::testing::RecordingTexts;
+using trelvino::test::boxTextOf;
+using trelvino::test::localized;
+using trelvino::test::RecordingTexts;
 
-constexpr std::array<F, 8> kMethanolInputs = {
+constexpr std::array<F, 8> methanolInputs = {
     F::MengeGesamtMethanol, F::ProzentOel, F::ProzentNitro, F::ProzentZusatz,
     F::PreisMethanol,       F::PreisOel,   F::PreisNitro,   F::PreisZusatz};
-constexpr std::array<F, 10> kMethanolOutputs = {
+constexpr std::array<F, 10> methanolOutputs = {
     F::ProzentMethanol,  F::MengeMethanol,      F::MengeOel,      F::MengeNitro,
     F::MengeZusatz,      F::PreisMengeMethanol, F::PreisMengeOel, F::PreisMengeNitro,
     F::PreisMengeZusatz, F::Gesamtpreis};
-constexpr std::array<F, 4> kGasolineInputs = {F::MengeGesamtBenzin, F::Mischung,
-                                              F::PreisLiterBenzin, F::PreisLiterOel};
-constexpr std::array<F, 5> kGasolineOutputs = {F::MengeBenzin, F::MengeOelBenzin, F::PreisBenzin,
-                                               F::PreisOelBenzin, F::Gesamtpreis};
+constexpr std::array<F, 4> gasolineInputs = {F::MengeGesamtBenzin, F::Mischung, F::PreisLiterBenzin,
+                                             F::PreisLiterOel};
+constexpr std::array<F, 5> gasolineOutputs = {F::MengeBenzin, F::MengeOelBenzin, F::PreisBenzin,
+                                              F::PreisOelBenzin, F::Gesamtpreis};
 
 template <std::size_t N>
 void fill(RecordingTexts<F>& texts, const std::array<F, N>& ids,
@@ -63,7 +63,7 @@ struct MethanolCase {
     std::array<const char*, 10> outputs; // share, 4 quantities, 4 prices, total label
 };
 
-const MethanolCase kMethanolCases[] = {
+const MethanolCase methanolCases[] = {
     {"first start without settings",
      {"5", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
      {"100", "5", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "Gesamtpreis: 0,00"}},
@@ -92,7 +92,7 @@ struct GasolineCase {
     std::array<const char*, 5> outputs; // gasoline, oil, their prices, total label
 };
 
-const GasolineCase kGasolineCases[] = {
+const GasolineCase gasolineCases[] = {
     {"first switch after a start without settings",
      {"5", "50", "0,00", "0,00"},
      {"4,9", "0,1", "0,00", "0,00", "Gesamtpreis: 0,00"}},
@@ -112,23 +112,23 @@ class FuelMix : public ::testing::TestWithParam<char> {};
 
 TEST_P(FuelMix, MethanolExamples) {
     const char separator = GetParam();
-    for (const MethanolCase& row : kMethanolCases) {
+    for (const MethanolCase& row : methanolCases) {
         SCOPED_TRACE(row.name);
         RecordingTexts<F> texts;
-        fill(texts, kMethanolInputs, row.inputs, separator);
+        fill(texts, methanolInputs, row.inputs, separator);
         computeFuelMix(texts, Fuel::Methanol, separator);
-        EXPECT_EQ(read(texts, kMethanolOutputs), localizedAll(row.outputs, separator));
+        EXPECT_EQ(read(texts, methanolOutputs), localizedAll(row.outputs, separator));
     }
 }
 
 TEST_P(FuelMix, GasolineExamples) {
     const char separator = GetParam();
-    for (const GasolineCase& row : kGasolineCases) {
+    for (const GasolineCase& row : gasolineCases) {
         SCOPED_TRACE(row.name);
         RecordingTexts<F> texts;
-        fill(texts, kGasolineInputs, row.inputs, separator);
+        fill(texts, gasolineInputs, row.inputs, separator);
         computeFuelMix(texts, Fuel::Benzin, separator);
-        EXPECT_EQ(read(texts, kGasolineOutputs), localizedAll(row.outputs, separator));
+        EXPECT_EQ(read(texts, gasolineOutputs), localizedAll(row.outputs, separator));
     }
 }
 
@@ -136,13 +136,13 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, FuelMix, ::testing::Values(',', '.'));
 
 RecordingTexts<F> methanolTexts() {
     RecordingTexts<F> texts;
-    fill(texts, kMethanolInputs, {"5", "18", "10", "2", "2,50", "12,00", "40,00", "20,00"});
+    fill(texts, methanolInputs, {"5", "18", "10", "2", "2,50", "12,00", "40,00", "20,00"});
     return texts;
 }
 
 RecordingTexts<F> gasolineTexts() {
     RecordingTexts<F> texts;
-    fill(texts, kGasolineInputs, {"5", "50", "1,50", "10,00"});
+    fill(texts, gasolineInputs, {"5", "50", "1,50", "10,00"});
     return texts;
 }
 
@@ -165,16 +165,16 @@ TEST(FuelMixOrder, GasolineWritesQuantitiesPricesTotal) {
 // Each tested field empty in turn, every other input a text that would fail
 // if it were read: nothing is read and nothing is written.
 TEST(FuelMixOrder, AnEmptyInputOfTheSelectedMixChangesNothing) {
-    for (F empty : kMethanolInputs) {
+    for (F empty : methanolInputs) {
         RecordingTexts<F> texts;
-        fill(texts, kMethanolInputs, {"x", "x", "x", "x", "x", "x", "x", "x"});
+        fill(texts, methanolInputs, {"x", "x", "x", "x", "x", "x", "x", "x"});
         texts.put(empty, "");
         EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, Fuel::Methanol, ','); }), "");
         EXPECT_TRUE(texts.writes.empty());
     }
-    for (F empty : kGasolineInputs) {
+    for (F empty : gasolineInputs) {
         RecordingTexts<F> texts;
-        fill(texts, kGasolineInputs, {"x", "x", "x", "x"});
+        fill(texts, gasolineInputs, {"x", "x", "x", "x"});
         texts.put(empty, "");
         EXPECT_EQ(boxTextOf([&] { computeFuelMix(texts, Fuel::Benzin, ','); }), "");
         EXPECT_TRUE(texts.writes.empty());
@@ -199,20 +199,20 @@ struct MixErrorCase {
     std::vector<F> written; // the partial writes that stay
 };
 
-const std::vector<F> kMethanolQuantities = {F::ProzentMethanol, F::MengeOel, F::MengeNitro,
-                                            F::MengeZusatz, F::MengeMethanol};
-const std::vector<F> kGasolineQuantities = {F::MengeBenzin, F::MengeOelBenzin};
+const std::vector<F> methanolQuantities = {F::ProzentMethanol, F::MengeOel, F::MengeNitro,
+                                           F::MengeZusatz, F::MengeMethanol};
+const std::vector<F> gasolineQuantities = {F::MengeBenzin, F::MengeOelBenzin};
 
 // clang-format off
-const MixErrorCase kMixErrors[] = {
+const MixErrorCase mixErrors[] = {
     {"methanol: a blank share is not empty", Fuel::Methanol, F::ProzentNitro, " ",
      "' ' ist kein gültiger Gleitkommawert.", {}},
     {"methanol: total beyond single precision", Fuel::Methanol, F::MengeGesamtMethanol, "1e39",
      "Gleitkommaüberlauf.", {}},
     {"methanol: bad price text leaves share and quantities", Fuel::Methanol, F::PreisOel, "1.000",
-     "'1.000' ist kein gültiger Gleitkommawert.", kMethanolQuantities},
+     "'1.000' ist kein gültiger Gleitkommawert.", methanolQuantities},
     {"methanol: price of a quantity beyond single precision", Fuel::Methanol, F::PreisMethanol, "1e39",
-     "Gleitkommaüberlauf.", kMethanolQuantities},
+     "Gleitkommaüberlauf.", methanolQuantities},
     {"gasoline: ratio -1 divides by zero before any write", Fuel::Benzin, F::Mischung, "-1",
      "Gleitkommadivision durch Null.", {}},
     {"gasoline: total beyond single precision", Fuel::Benzin, F::MengeGesamtBenzin,
@@ -220,12 +220,12 @@ const MixErrorCase kMixErrors[] = {
     {"gasoline: ratio beyond single precision", Fuel::Benzin, F::Mischung, "1e39",
      "Gleitkommaüberlauf.", {}},
     {"gasoline: bad price text leaves the quantities", Fuel::Benzin, F::PreisLiterBenzin, "x",
-     "'x' ist kein gültiger Gleitkommawert.", kGasolineQuantities},
+     "'x' ist kein gültiger Gleitkommawert.", gasolineQuantities},
 };
 // clang-format on
 
 TEST(FuelMixErrors, EndTheComputationWithItsPartialWrites) {
-    for (const MixErrorCase& row : kMixErrors) {
+    for (const MixErrorCase& row : mixErrors) {
         SCOPED_TRACE(row.name);
         auto texts = row.fuel == Fuel::Methanol ? methanolTexts() : gasolineTexts();
         texts.put(row.field, row.text);
@@ -278,9 +278,9 @@ public:
 
 TEST(FuelMixNested, EndsInTheStateOfOnePass) {
     WindowTexts window;
-    fill(window, kGasolineInputs, {"5", "50", "1,50", "10,00"});
+    fill(window, gasolineInputs, {"5", "50", "1,50", "10,00"});
     computeFuelMix(window, Fuel::Benzin, ',');
-    EXPECT_EQ(read(window, kGasolineOutputs),
+    EXPECT_EQ(read(window, gasolineOutputs),
               (std::array<std::string, 5>{"4,9", "0,1", "7,35", "1,00", "Gesamtpreis: 8,35"}));
     EXPECT_EQ(window.maxDepth, 2); // one nested pass per changed quantity, none beyond
     EXPECT_TRUE(window.boxes.empty());
@@ -288,7 +288,7 @@ TEST(FuelMixNested, EndsInTheStateOfOnePass) {
 
 TEST(FuelMixNested, EachNestedPassReportsABadPriceAndTheOuterFailsToo) {
     WindowTexts window;
-    fill(window, kGasolineInputs, {"5", "50", "1,50", "x"});
+    fill(window, gasolineInputs, {"5", "50", "1,50", "x"});
     const std::string outer = boxTextOf([&] { computeFuelMix(window, Fuel::Benzin, ','); });
     EXPECT_EQ(outer, "'x' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(window.boxes, (std::vector<std::string>{"'x' ist kein gültiger Gleitkommawert.",

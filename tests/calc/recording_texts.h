@@ -10,7 +10,7 @@
 #include "calc/texts.h"
 #include "numbers/errors.h"
 
-namespace trelvino::testing {
+namespace trelvino::test {
 
 template <typename Id> class RecordingTexts : public calc::TextArray<Id> {
 public:
@@ -43,4 +43,4 @@ inline std::string boxTextOf(const std::function<void()>& call) {
     return "";
 }
 
-} // namespace trelvino::testing
+} // namespace trelvino::test

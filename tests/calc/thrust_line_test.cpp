@@ -12,9 +12,9 @@ namespace trelvino::calc {
 namespace {
 
 using F = ThrustLineField;
-using trelvino::testing::boxTextOf;
-using trelvino::testing::localized;
-using trelvino::testing::RecordingTexts;
+using trelvino::test::boxTextOf;
+using trelvino::test::localized;
+using trelvino::test::RecordingTexts;
 
 struct ThrustCase {
     const char* name;
@@ -25,7 +25,7 @@ struct ThrustCase {
     const char* vm;
 };
 
-const ThrustCase kThrustCases[] = {
+const ThrustCase thrustCases[] = {
     {"built-in defaults", "50", "3", "100", "2,6 mm", "5,2 mm"},
     {"2,5 degrees", "60", "2,5", "120", "2,6 mm", "5,2 mm"},
     {"4 degrees", "80", "4", "110", "5,6 mm", "7,7 mm"},
@@ -49,7 +49,7 @@ class ThrustLine : public ::testing::TestWithParam<char> {};
 
 TEST_P(ThrustLine, WorkedValues) {
     const char separator = GetParam();
-    for (const ThrustCase& row : kThrustCases) {
+    for (const ThrustCase& row : thrustCases) {
         SCOPED_TRACE(row.name);
         TextArray<F> texts;
         texts.set(F::Rumpfbreite, localized(row.width, separator));
@@ -99,7 +99,7 @@ struct ThrustErrorCase {
     const char* box;
 };
 
-const ThrustErrorCase kThrustErrors[] = {
+const ThrustErrorCase thrustErrors[] = {
     {"pasted 1.000", "1.000", "3", "100", "'1.000' ist kein gültiger Gleitkommawert."},
     {"a blank is not empty", " ", "3", "100", "' ' ist kein gültiger Gleitkommawert."},
     {"bad length is read before anything is written", "50", "3", "x",
@@ -112,7 +112,7 @@ const ThrustErrorCase kThrustErrors[] = {
 };
 
 TEST(ThrustLineErrors, EndTheComputationBeforeVkIsWritten) {
-    for (const ThrustErrorCase& row : kThrustErrors) {
+    for (const ThrustErrorCase& row : thrustErrors) {
         SCOPED_TRACE(row.name);
         auto texts = thrustTexts(row.width, row.angle, row.length);
         EXPECT_EQ(boxTextOf([&] { computeThrustLine(texts, ','); }), row.box);

@@ -27,9 +27,9 @@ namespace {
 
 using settings::IniDocument;
 
-constexpr std::string_view kSetsMarker{"\0\0\0\0", 4};
-constexpr std::size_t kMaxNames = 24; // of each kind, to keep the checks quick
-constexpr int kMaxSets = 8;
+constexpr std::string_view setsMarker{"\0\0\0\0", 4};
+constexpr std::size_t maxNames = 24; // of each kind, to keep the checks quick
+constexpr int maxSets = 8;
 
 std::string folded(std::string_view name) {
     std::string out(name);
@@ -42,7 +42,7 @@ std::string folded(std::string_view name) {
 }
 
 void addName(std::vector<std::string>& names, std::string_view name) {
-    if (!name.empty() && names.size() < kMaxNames) {
+    if (!name.empty() && names.size() < maxNames) {
         names.emplace_back(name);
     }
 }
@@ -94,9 +94,22 @@ std::string pick(FuzzedDataProvider& input, const std::vector<std::string>& name
 
 using Key = std::pair<std::string, std::string>; // folded section and key names
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that is not there
+// in "[" + escaped(...) (-Wrestrict).
 std::string describe(const Key& key, const std::optional<std::string>& value) {
-    return "[" + escaped(key.first) + "] " + escaped(key.second) + " = " +
-           (value ? "\"" + escaped(*value) + "\"" : std::string("(missing)"));
+    std::string out = "[";
+    out += escaped(key.first);
+    out += "] ";
+    out += escaped(key.second);
+    out += " = ";
+    if (value) {
+        out += '"';
+        out += escaped(*value);
+        out += '"';
+    } else {
+        out += "(missing)";
+    }
+    return out;
 }
 
 void checkSets(std::string_view file, FuzzedDataProvider& input) {
@@ -105,7 +118,7 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
     const Names names = namesIn(file);
 
     std::map<Key, std::string> written; // the last value set, as it reads back
-    const int sets = input.ConsumeIntegralInRange(0, kMaxSets);
+    const int sets = input.ConsumeIntegralInRange(0, maxSets);
     for (int i = 0; i < sets; ++i) {
         const std::string section = pick(input, names.sections);
         const std::string key = pick(input, names.keys);
@@ -156,10 +169,10 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace trelvino::fuzz;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t marker = input.find(kSetsMarker);
+    const std::size_t marker = input.find(setsMarker);
     const std::string_view file = input.substr(0, marker);
     const std::string_view sets =
-        marker == std::string_view::npos ? input : input.substr(marker + kSetsMarker.size());
+        marker == std::string_view::npos ? input : input.substr(marker + setsMarker.size());
 
     const IniDocument unchanged = IniDocument::parse(file);
     require(unchanged.bytes() == file, "an unchanged document gives its bytes back",

@@ -22,9 +22,9 @@ namespace {
 using numbers::Extended;
 using numbers::Pattern;
 
-constexpr std::size_t kValueBytes = 10;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr unsigned kExponentMask = 0x7FFF;
+constexpr std::size_t valueBytes = 10;
+constexpr std::uint64_t integerBitMask = std::uint64_t{1} << 63;
+constexpr unsigned exponentMask = 0x7FFF;
 
 enum class Encoding { Finite, Infinity, NaN, Invalid };
 
@@ -38,7 +38,7 @@ Bits bitsOf(const std::uint8_t* bytes) {
     Bits bits;
     std::memcpy(&bits.significand, bytes, 8);
     const unsigned top = bytes[8] | (unsigned{bytes[9]} << 8);
-    bits.exponent = top & kExponentMask;
+    bits.exponent = top & exponentMask;
     bits.negative = (top & 0x8000) != 0;
     return bits;
 }
@@ -58,12 +58,12 @@ Extended valueOf(const Bits& bits) {
 // integer bit, and any other non-zero exponent without it (an unnormal), is
 // an invalid operand that every arithmetic step turns into a NaN.
 Encoding encodingOf(const Bits& bits) {
-    const bool integerBit = (bits.significand & kIntegerBit) != 0;
-    if (bits.exponent == kExponentMask) {
+    const bool integerBit = (bits.significand & integerBitMask) != 0;
+    if (bits.exponent == exponentMask) {
         if (!integerBit) {
             return Encoding::Invalid;
         }
-        return bits.significand == kIntegerBit ? Encoding::Infinity : Encoding::NaN;
+        return bits.significand == integerBitMask ? Encoding::Infinity : Encoding::NaN;
     }
     if (bits.exponent != 0 && !integerBit) {
         return Encoding::Invalid;
@@ -78,7 +78,7 @@ struct Form {
     int places; // decimal places of a pattern
 };
 
-constexpr Form kForms[] = {
+constexpr Form forms[] = {
     {"0.#", false, Pattern::OneOptional, 1},
     {"0.##", false, Pattern::TwoOptional, 2},
     {"0.00", false, Pattern::TwoFixed, 2},
@@ -98,18 +98,18 @@ bool isNegativeZero(const std::string& text) {
 
 // How far a text written in the form may lie from the value it stands for.
 Extended allowedError(const Form& form, Extended value, const std::string& text) {
-    constexpr Extended kSlack = 1e-16L; // the 18-digit expansion's own rounding, and more
+    constexpr Extended slack = 1e-16L; // the 18-digit expansion's own rounding, and more
     const Extended magnitude = std::fabs(value);
     if (form.general || text.find('E') != std::string::npos) {
-        return magnitude * (5e-15L + kSlack); // half a unit in the 15th digit
+        return magnitude * (5e-15L + slack); // half a unit in the 15th digit
     }
-    return 0.5L * std::pow(10.0L, -form.places) + magnitude * kSlack;
+    return 0.5L * std::pow(10.0L, -form.places) + magnitude * slack;
 }
 
 // The input's bytes, for the account of a failure.
 std::string bytesText(const std::uint8_t* bytes) {
     std::string text = "bytes:";
-    for (std::size_t i = 0; i < kValueBytes; ++i) {
+    for (std::size_t i = 0; i < valueBytes; ++i) {
         char hex[4];
         std::snprintf(hex, sizeof hex, " %02X", bytes[i]);
         text += hex;
@@ -161,24 +161,24 @@ void checkForm(const Form& form, Extended value, Encoding encoding, char separat
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace trelvino::fuzz;
-    std::uint8_t bytes[kValueBytes] = {};
-    std::memcpy(bytes, data, size < kValueBytes ? size : kValueBytes);
+    std::uint8_t bytes[valueBytes] = {};
+    std::memcpy(bytes, data, size < valueBytes ? size : valueBytes);
     const Bits bits = bitsOf(bytes);
     const Extended value = valueOf(bits);
     const Encoding encoding = encodingOf(bits);
 
     const auto context = [&bytes] { return bytesText(bytes); };
     for (const char separator : {',', '.'}) {
-        for (const Form& form : kForms) {
+        for (const Form& form : forms) {
             checkForm(form, value, encoding, separator, context);
         }
     }
     // A pseudo-denormal (exponent 0 with the integer bit) is the normal
     // number with exponent 1 and the same significand, and is written so.
-    if (bits.exponent == 0 && (bits.significand & kIntegerBit) != 0) {
+    if (bits.exponent == 0 && (bits.significand & integerBitMask) != 0) {
         Bits normal = bits;
         normal.exponent = 1;
-        for (const Form& form : kForms) {
+        for (const Form& form : forms) {
             const std::string text = write(form, value, ',');
             const std::string normalText = write(form, valueOf(normal), ',');
             require(text == normalText,

@@ -11,18 +11,18 @@
 namespace trelvino::numbers {
 namespace {
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double inf = std::numeric_limits<long double>::infinity();
+constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
 
 // (2 - 2^-24) x 2^127: the first value that rounds to infinity in single.
-constexpr long double kSingleOverflowTie = 0x1.ffffffp127L;
+constexpr long double singleOverflowTie = 0x1.ffffffp127L;
 
 TEST(ToSingle, RoundsToNearestEven) {
     EXPECT_EQ(toSingle(2.675L), 2.675f);
     EXPECT_EQ(toSingle(1.0L + 0x1p-24L), 1.0f);              // tie goes to even
     EXPECT_EQ(toSingle(1.0L + 0x1.8p-23L), 1.0f + 0x1p-22f); // tie goes to even
     EXPECT_EQ(toSingle(FLT_MAX), FLT_MAX);
-    EXPECT_EQ(toSingle(std::nextafter(kSingleOverflowTie, 0.0L)), FLT_MAX);
+    EXPECT_EQ(toSingle(std::nextafter(singleOverflowTie, 0.0L)), FLT_MAX);
 }
 
 TEST(ToSingle, UnderflowIsNoError) {
@@ -31,11 +31,11 @@ TEST(ToSingle, UnderflowIsNoError) {
 }
 
 TEST(ToSingle, OverflowAndInvalidValues) {
-    EXPECT_THROW(toSingle(kSingleOverflowTie), Overflow);
+    EXPECT_THROW(toSingle(singleOverflowTie), Overflow);
     EXPECT_THROW(toSingle(1e39L), Overflow);
     EXPECT_THROW(toSingle(-1e39L), Overflow);
-    EXPECT_THROW(toSingle(kInf), Overflow);
-    EXPECT_THROW(toSingle(kNaN), InvalidOperation);
+    EXPECT_THROW(toSingle(inf), Overflow);
+    EXPECT_THROW(toSingle(nan), InvalidOperation);
 }
 
 TEST(ExtendedArithmetic, OverflowIsAnError) {
@@ -49,8 +49,8 @@ TEST(ExtendedArithmetic, DivisionByZeroAndInvalidOperations) {
     EXPECT_THROW(div(1.0L, 0.0L), DivisionByZero);
     EXPECT_THROW(div(-5.0L, -0.0L), DivisionByZero);
     EXPECT_THROW(div(0.0L, 0.0L), InvalidOperation);
-    EXPECT_THROW(sub(kInf, kInf), InvalidOperation);
-    EXPECT_THROW(mul(kNaN, 1.0L), InvalidOperation);
+    EXPECT_THROW(sub(inf, inf), InvalidOperation);
+    EXPECT_THROW(mul(nan, 1.0L), InvalidOperation);
 }
 
 TEST(ExtendedArithmetic, ExactStepsAndSilentUnderflow) {
@@ -63,8 +63,8 @@ TEST(ExtendedArithmetic, ExactStepsAndSilentUnderflow) {
 TEST(Tangent, DefinedBelowTwoToThe63) {
     EXPECT_THROW(tan(0x1p63L), InvalidOperation);
     EXPECT_THROW(tan(-0x1p63L), InvalidOperation);
-    EXPECT_THROW(tan(kInf), InvalidOperation);
-    EXPECT_THROW(tan(kNaN), InvalidOperation);
+    EXPECT_THROW(tan(inf), InvalidOperation);
+    EXPECT_THROW(tan(nan), InvalidOperation);
     EXPECT_NO_THROW(tan(std::nextafter(0x1p63L, 0.0L)));
     EXPECT_NEAR(static_cast<double>(tan(pi / 4)), 1.0, 1e-18);
 }

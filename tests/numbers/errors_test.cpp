@@ -14,7 +14,7 @@ struct BoxCase {
     std::string shown;
 };
 
-const BoxCase kBoxCases[] = {
+const BoxCase boxCases[] = {
     {"empty message stays empty", "", ""},
     {"letter gets a full stop", "abc", "abc."},
     {"full stop is not doubled", "abc.", "abc."},
@@ -28,7 +28,7 @@ const BoxCase kBoxCases[] = {
 };
 
 TEST(ErrorBox, AppendsAFullStopAfterCharactersAboveIt) {
-    for (const BoxCase& row : kBoxCases) {
+    for (const BoxCase& row : boxCases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(boxText(row.message), row.shown);
     }

@@ -12,7 +12,7 @@
 namespace trelvino::numbers {
 namespace {
 
-using trelvino::testing::localized;
+using trelvino::test::localized;
 
 struct ReadingCase {
     const char* name;
@@ -20,7 +20,7 @@ struct ReadingCase {
     std::optional<long double> value; // none: the text is not a number text
 };
 
-const ReadingCase kReadingCases[] = {
+const ReadingCase readingCases[] = {
     {"decimal comma", "12,5", 12.5L},
     {"one blank before and after", " 7 ", 7.0L},
     {"several blanks around", "   7   ", 7.0L},
@@ -68,7 +68,7 @@ class NumberReading : public ::testing::TestWithParam<char> {};
 
 TEST_P(NumberReading, ReadsNumberTextsAndRejectsTheRest) {
     const char separator = GetParam();
-    for (const ReadingCase& row : kReadingCases) {
+    for (const ReadingCase& row : readingCases) {
         SCOPED_TRACE(row.name);
         const std::string text = localized(row.text, separator);
         if (row.value) {

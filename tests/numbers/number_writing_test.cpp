@@ -17,7 +17,7 @@
 namespace trelvino::numbers {
 namespace {
 
-using trelvino::testing::localized;
+using trelvino::test::localized;
 
 // An extended value from its x87 encoding: sign and exponent field, and the
 // 64-bit significand with its explicit integer bit.
@@ -38,7 +38,7 @@ struct PatternCase {
     const char* twoFixed;    // "0.00"
 };
 
-const PatternCase kPatternCases[] = {
+const PatternCase patternCases[] = {
     {"zero", 0.0L, "0", "0", "0,00"},
     {"whole number", 12.0L, "12", "12", "12,00"},
     {"2.25 rounds half away from zero", 2.25L, "2,3", "2,25", "2,25"},
@@ -74,7 +74,7 @@ class PatternFormatting : public ::testing::TestWithParam<char> {};
 
 TEST_P(PatternFormatting, WritesEachPattern) {
     const char separator = GetParam();
-    for (const PatternCase& row : kPatternCases) {
+    for (const PatternCase& row : patternCases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(formatPattern(row.value, Pattern::OneOptional, separator),
                   localized(row.oneOptional, separator));
@@ -93,7 +93,7 @@ struct GeneralCase {
     const char* text;
 };
 
-const GeneralCase kGeneralCases[] = {
+const GeneralCase generalCases[] = {
     {"whole number", 50.0L, "50"},
     {"fraction", 6.5L, "6,5"},
     {"negative", -6.5L, "-6,5"},
@@ -128,7 +128,7 @@ class GeneralForm : public ::testing::TestWithParam<char> {};
 
 TEST_P(GeneralForm, WritesAtMostFifteenDigits) {
     const char separator = GetParam();
-    for (const GeneralCase& row : kGeneralCases) {
+    for (const GeneralCase& row : generalCases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(formatGeneral(row.value, separator), localized(row.text, separator));
     }

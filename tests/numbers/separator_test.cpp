@@ -17,18 +17,18 @@ namespace {
 class UserSeparator : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : kNames) {
+        for (const char* name : names) {
             const char* value = std::getenv(name);
             saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
     }
     void TearDown() override {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
             if (saved_[i]) {
-                setenv(kNames[i], saved_[i]->c_str(), 1);
+                setenv(names[i], saved_[i]->c_str(), 1);
             } else {
-                unsetenv(kNames[i]);
+                unsetenv(names[i]);
             }
         }
     }
@@ -41,7 +41,7 @@ protected:
         return true;
     }
 
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    static constexpr const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
     std::vector<std::optional<std::string>> saved_;
 };
 

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-namespace trelvino::print::test {
+namespace trelvino::test {
 
 inline int runOffline(int argc, char** argv) {
     QTemporaryDir home;
@@ -22,4 +22,4 @@ inline int runOffline(int argc, char** argv) {
     return RUN_ALL_TESTS();
 }
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test

@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
-namespace trelvino::print::test {
+namespace trelvino::test {
+
+using namespace print;
 
 namespace {
 
@@ -297,4 +299,4 @@ std::optional<PrintReport> readReport(const std::string& path) {
     return r;
 }
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test

@@ -10,7 +10,7 @@
 
 #include "print/mix_table_printer.h"
 
-namespace trelvino::print::test {
+namespace trelvino::test {
 
 // A word box in millimetres from the top-left corner of the page.
 struct Word {
@@ -43,16 +43,16 @@ struct CheckResult {
 
 // Every placed text whose first word can be found: its left edge within
 // xTolMm, its cell top within yTolMm of the layout's anchor.
-CheckResult checkTexts(const PrintReport& report, const std::vector<Word>& words, double xTolMm,
-                       double yTolMm);
+CheckResult checkTexts(const print::PrintReport& report, const std::vector<Word>& words,
+                       double xTolMm, double yTolMm);
 
 // Every edge of every shape is inked along its middle, as thick as its pen
 // (thick frames no thicker), centred within one pixel; filled cells are
 // light grey inside, the paper next to the table white.
-CheckResult checkShapes(const PrintReport& report, const GreyImage& image);
+CheckResult checkShapes(const print::PrintReport& report, const GreyImage& image);
 
 // The report as text lines and back, for handing it between programs.
-void writeReport(const PrintReport& report, const std::string& path);
-std::optional<PrintReport> readReport(const std::string& path);
+void writeReport(const print::PrintReport& report, const std::string& path);
+std::optional<print::PrintReport> readReport(const std::string& path);
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test

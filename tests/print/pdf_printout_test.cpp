@@ -168,5 +168,5 @@ TEST_F(PdfPrintout, NoDefaultPrinterIsAPrinterError) {
 } // namespace trelvino::print
 
 int main(int argc, char** argv) {
-    return trelvino::print::test::runOffline(argc, argv);
+    return trelvino::test::runOffline(argc, argv);
 }

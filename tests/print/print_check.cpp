@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: print_check REPORT PDF [X_TOL_MM Y_TOL_MM]\n");
         return 2;
     }
-    using namespace trelvino::print::test;
+    using namespace trelvino::test;
     const double xTol = argc == 5 ? std::atof(argv[3]) : 0.3;
     const double yTol = argc == 5 ? std::atof(argv[4]) : 1.0;
     const auto report = readReport(argv[1]);

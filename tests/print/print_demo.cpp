@@ -85,6 +85,6 @@ int main(int argc, char** argv) {
         status = 1;
     }
     if (!reportPath.empty())
-        trelvino::print::test::writeReport(report, reportPath);
+        trelvino::test::writeReport(report, reportPath);
     return status;
 }

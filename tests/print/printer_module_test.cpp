@@ -79,5 +79,5 @@ TEST(PrinterModule, ThePrintersErrorsComeThroughTheModule) {
 } // namespace trelvino::print
 
 int main(int argc, char** argv) {
-    return trelvino::print::test::runOffline(argc, argv);
+    return trelvino::test::runOffline(argc, argv);
 }

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
-namespace trelvino::print::test {
+namespace trelvino::test {
+
+using namespace print;
 
 namespace {
 
@@ -15,8 +17,13 @@ int characters(std::string_view utf8) {
     return count;
 }
 
+// Appended piece by piece: GCC 12 at -O3 sees an overlap that is not there
+// in "\"" + std::string(text) (-Wrestrict).
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
 }
 
 std::string points(std::span<const Point> ps) {
@@ -101,4 +108,4 @@ void RecordingCanvas::drawPolyline(std::span<const Point> ps) {
     draws.push_back(op);
 }
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test

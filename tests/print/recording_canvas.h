@@ -9,9 +9,9 @@
 
 #include "print/canvas.h"
 
-namespace trelvino::print::test {
+namespace trelvino::test {
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public print::Canvas {
 public:
     // Every call in order, e.g. "pen 3", "measure \"Öl\" = 41".
     std::vector<std::string> calls;
@@ -27,27 +27,27 @@ public:
     void setFontName(std::string_view name) override;
     void setFontHeight(int height) override;
     void setFontItalic(bool italic) override;
-    void setFontColour(Colour colour) override;
-    void setBrushColour(Colour colour) override;
+    void setFontColour(print::Colour colour) override;
+    void setBrushColour(print::Colour colour) override;
     void setPenWidth(int width) override;
     void setTextBackgroundOpaque(bool opaque) override;
     int textWidth(std::string_view text) override;
-    void drawText(Point topLeft, std::string_view text) override;
-    void drawPolygon(std::span<const Point> corners) override;
-    void drawPolyline(std::span<const Point> points) override;
+    void drawText(print::Point topLeft, std::string_view text) override;
+    void drawPolygon(std::span<const print::Point> corners) override;
+    void drawPolyline(std::span<const print::Point> points) override;
 
 private:
     // Deliberately odd starting state: the printout must set what it uses.
     std::string fontName_ = "Courier";
     int fontHeight_ = 7;
     bool italic_ = false;
-    Colour fontColour_{1, 2, 3};
-    Colour brush_{4, 5, 6};
+    print::Colour fontColour_{1, 2, 3};
+    print::Colour brush_{4, 5, 6};
     int penWidth_ = 9;
     bool opaque_ = false;
 };
 
 // "F0F0F0" for light grey.
-std::string hex(Colour colour);
+std::string hex(print::Colour colour);
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test

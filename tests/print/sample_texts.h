@@ -6,10 +6,10 @@
 
 #include "print/mix_table_texts.h"
 
-namespace trelvino::print::test {
+namespace trelvino::test {
 
-inline MixTableTexts methanolTexts(const std::string& nitro, const std::string& additive) {
-    MixTableTexts t;
+inline print::MixTableTexts methanolTexts(const std::string& nitro, const std::string& additive) {
+    print::MixTableTexts t;
     t.title = "Trelvino v1.3.6";
     t.fuel = calc::Fuel::Methanol;
     t.edtMengeGesamtMethanol = "5";
@@ -30,8 +30,8 @@ inline MixTableTexts methanolTexts(const std::string& nitro, const std::string& 
     return t;
 }
 
-inline MixTableTexts gasolineTexts() {
-    MixTableTexts t;
+inline print::MixTableTexts gasolineTexts() {
+    print::MixTableTexts t;
     t.title = "Trelvino v1.3.6";
     t.fuel = calc::Fuel::Benzin;
     t.edtMengeGesamtBenzin = "5";
@@ -44,4 +44,4 @@ inline MixTableTexts gasolineTexts() {
     return t;
 }
 
-} // namespace trelvino::print::test
+} // namespace trelvino::test

@@ -22,11 +22,11 @@ extern char** environ;
 namespace trelvino::settings {
 namespace {
 
-const std::filesystem::path kSaveLoop = TRELVINO_SAVE_LOOP;
+const std::filesystem::path saveLoop = TRELVINO_SAVE_LOOP;
 
 TEST(SettingsPath, IsBesideTheRealExecutableNotTheWorkingFolder) {
     test::ScratchFolder folder;
-    std::filesystem::create_symlink(kSaveLoop, folder / "verknuepft");
+    std::filesystem::create_symlink(saveLoop, folder / "verknuepft");
     const std::string command = "cd '" + folder.path().string() + "' && ./verknuepft path";
     FILE* output = ::popen(command.c_str(), "r");
     ASSERT_NE(output, nullptr);
@@ -35,7 +35,7 @@ TEST(SettingsPath, IsBesideTheRealExecutableNotTheWorkingFolder) {
     ASSERT_EQ(::pclose(output), 0);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(line),
-              (std::filesystem::canonical(kSaveLoop).parent_path() / "Trelvino.ini").string() +
+              (std::filesystem::canonical(saveLoop).parent_path() / "Trelvino.ini").string() +
                   "\n");
 }
 
@@ -51,7 +51,7 @@ public:
         ::posix_spawn_file_actions_init(&actions);
         ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         ::posix_spawn_file_actions_addclose(&actions, ends[0]);
-        std::string program = kSaveLoop.string();
+        std::string program = saveLoop.string();
         std::string command = "save";
         std::string target = file.string();
         char* argv[] = {program.data(), command.data(), target.data(), nullptr};

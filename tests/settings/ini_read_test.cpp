@@ -31,7 +31,7 @@ TEST_P(IniRead, FindsTheValue) {
     EXPECT_EQ(IniDocument::parse(c.file).value(c.section, c.key), c.expected);
 }
 
-const std::optional<std::string> kMissing;
+const std::optional<std::string> absent;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, IniRead,
@@ -40,16 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Tooltips", "1"},
         ReadCase{"first of two equal keys", "[A]\nk=1\nK=2\n", "A", "k", "1"},
         ReadCase{"first of two equal sections", "[A]\nk=1\n[a]\nk=2\n", "A", "k", "1"},
-        ReadCase{"key only in a repeated section", "[A]\nx=1\n[a]\nk=2\n", "A", "k", kMissing},
-        ReadCase{"missing key", "[A]\nk=1\n", "A", "j", kMissing},
-        ReadCase{"missing section", "[A]\nk=1\n", "B", "k", kMissing},
-        ReadCase{"key of the next section", "[A]\n[B]\nk=1\n", "A", "k", kMissing},
-        ReadCase{"empty file", "", "A", "k", kMissing},
-        ReadCase{"key before any section", "k=1\n[A]\n", "A", "k", kMissing},
-        ReadCase{"commented key", "[A]\n;k=1\n", "A", "k", kMissing},
-        ReadCase{"indented comment", "[A]\n  ;k=1\n", "A", "k", kMissing},
-        ReadCase{"line without equals sign", "[A]\nk\n", "A", "k", kMissing},
-        ReadCase{"heading without bracket", "[A\nk=1\n", "A", "k", kMissing},
+        ReadCase{"key only in a repeated section", "[A]\nx=1\n[a]\nk=2\n", "A", "k", absent},
+        ReadCase{"missing key", "[A]\nk=1\n", "A", "j", absent},
+        ReadCase{"missing section", "[A]\nk=1\n", "B", "k", absent},
+        ReadCase{"key of the next section", "[A]\n[B]\nk=1\n", "A", "k", absent},
+        ReadCase{"empty file", "", "A", "k", absent},
+        ReadCase{"key before any section", "k=1\n[A]\n", "A", "k", absent},
+        ReadCase{"commented key", "[A]\n;k=1\n", "A", "k", absent},
+        ReadCase{"indented comment", "[A]\n  ;k=1\n", "A", "k", absent},
+        ReadCase{"line without equals sign", "[A]\nk\n", "A", "k", absent},
+        ReadCase{"heading without bracket", "[A\nk=1\n", "A", "k", absent},
         ReadCase{"blanks around key, = and value", "[A]\n \tk \t=  v w \t\n", "A", "k", "v w"},
         ReadCase{"blanks around the heading", "  [ A ]  \nk=1\n", "A", "k", "1"},
         ReadCase{"text after the heading", "[A] ; note\nk=1\n", "A", "k", "1"},

@@ -314,7 +314,7 @@ TEST(ReadFile, TellsAFileThatCannotBeReadFromAMissingOne) {
         // Larger than any settings file is read (sparse: takes no disk).
         const int fd = ::open((folder / "riesig.ini").c_str(), O_CREAT | O_WRONLY, 0644);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(IniDocument::kMaxFileBytes) + 1), 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(IniDocument::maxFileBytes) + 1), 0);
         ::close(fd);
     }
     using State = IniDocument::FileState;

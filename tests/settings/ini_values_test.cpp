@@ -16,7 +16,7 @@ IniDocument documentWith(const std::optional<std::string>& line) {
     return IniDocument::parse(line ? "[A]\nk=" + *line + "\n" : "[A]\n");
 }
 
-const std::optional<std::string> kNoKey;
+const std::optional<std::string> noKey;
 
 struct WholeNumberCase {
     const char* text;
@@ -72,7 +72,7 @@ TEST(ReadInteger, Table) {
         {"empty", "", 7},
         {"blanks only", "   ", 7},
         {"blank inside quotes", "\" 12\"", 7},
-        {"missing key", kNoKey, 7},
+        {"missing key", noKey, 7},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readInteger(documentWith(c.line), "A", "k", 7), c.expected) << c.name;
@@ -96,7 +96,7 @@ TEST(ReadFlag, Table) {
         {"word keeps default on", "yes", true, true},
         {"word keeps default off", "true", false, false},
         {"empty keeps default", "", true, true},
-        {"missing keeps default", kNoKey, true, true},
+        {"missing keeps default", noKey, true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readFlag(documentWith(c.line), "A", "k", c.fallback), c.expected) << c.name;
@@ -122,7 +122,7 @@ TEST(ReadNumber, Table) {
         {"letters", "abc", ',', 50.0L},
         {"empty", "", ',', 50.0L},
         {"beyond the extended range", "1E9999", ',', 50.0L},
-        {"missing", kNoKey, ',', 50.0L},
+        {"missing", noKey, ',', 50.0L},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readNumber(documentWith(c.line), "A", "k", 50.0L, c.separator), c.expected)
@@ -144,7 +144,7 @@ TEST(ReadFuel, Table) {
         {"other word", "Diesel", calc::Fuel::Benzin},
         {"empty", "", calc::Fuel::Benzin},
         {"in blanks", "  Methanol ", calc::Fuel::Methanol},
-        {"missing", kNoKey, calc::Fuel::Methanol},
+        {"missing", noKey, calc::Fuel::Methanol},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readFuel(documentWith(c.line), "A", "k"), c.fuel) << c.name;
@@ -152,7 +152,7 @@ TEST(ReadFuel, Table) {
 }
 
 TEST(ReadText, MissingGivesTheDefaultAndEmptyGivesEmpty) {
-    EXPECT_EQ(readText(documentWith(kNoKey), "A", "k", "Zusatz"), "Zusatz");
+    EXPECT_EQ(readText(documentWith(noKey), "A", "k", "Zusatz"), "Zusatz");
     EXPECT_EQ(readText(documentWith(""), "A", "k", "Zusatz"), "");
 }
 

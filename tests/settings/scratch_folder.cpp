@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace trelvino::settings::test {
+namespace trelvino::test {
 
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "trelvino-ini-XXXXXX").string();
@@ -44,4 +44,4 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     }
 }
 
-} // namespace trelvino::settings::test
+} // namespace trelvino::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace trelvino::settings::test {
+namespace trelvino::test {
 
 class ScratchFolder {
 public:
@@ -27,4 +27,4 @@ private:
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
-} // namespace trelvino::settings::test
+} // namespace trelvino::test

@@ -27,7 +27,7 @@ struct UsageError {
     std::string message;
 };
 
-constexpr std::string_view kSkipped = "SKIP";
+constexpr std::string_view skipped = "SKIP";
 
 std::vector<std::string> splitFields(std::string_view line) {
     std::vector<std::string> fields;
@@ -83,7 +83,7 @@ public:
     // The listed texts, or SKIP when nothing was written.
     std::string answer(std::initializer_list<Id> outputs) const {
         if (!written_)
-            return std::string(kSkipped);
+            return std::string(skipped);
         std::string out;
         const char* tab = "";
         for (Id id : outputs) {
@@ -175,7 +175,7 @@ struct Command {
 
 // The command table of the number and tool commands; the settings-file
 // commands answer from the settings layer.
-constexpr Command kCommands[] = {
+constexpr Command commandTable[] = {
     {"sep", 1, runSep, "sep<TAB>C"},
     {"read", 1, runRead, "read<TAB>TEXT"},
     {"pattern", 2, runPattern, "pattern<TAB>FMT<TAB>VALUE"},
@@ -203,7 +203,7 @@ std::string runProbeCommand(ProbeState& state, std::string_view line) {
     std::vector<std::string> fields = splitFields(line);
     const std::string name = fields.front();
     const Args args(fields.begin() + 1, fields.end());
-    for (const Command& command : kCommands) {
+    for (const Command& command : commandTable) {
         if (command.name != name)
             continue;
         if (args.size() != command.argumentCount) {

@@ -16,6 +16,8 @@
 #include "platform/error_box.h"
 #include "settings/ini_file.h"
 
+namespace trelvino::test {
+
 class AppTest : public ::testing::Test {
 protected:
     explicit AppTest(char separator = ',') : program(separator) {}
@@ -68,3 +70,8 @@ protected:
     trelvino::app::Application program;
     trelvino::app::TfrmMain* main = program.windows().frmMain;
 };
+
+} // namespace trelvino::test
+
+// GoogleTest's TEST_F takes the fixture by its plain name.
+using trelvino::test::AppTest;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace trelvino::testing {
+namespace trelvino::test {
 
 inline std::string localized(std::string_view text, char separator) {
     std::string out(text);
@@ -20,4 +20,4 @@ inline std::string localized(std::string_view text, char separator) {
     return out;
 }
 
-} // namespace trelvino::testing
+} // namespace trelvino::test

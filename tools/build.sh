@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need (tools/install-deps.sh) and
+# builds Trelvino with its tests into build/ (or $TRELVINO_BUILD_DIR).
+# TRELVINO_WERROR=ON makes every warning of the project's own code an error
+# (as CI does). Arguments go to `cmake --build`, e.g. --target trelvino.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TRELVINO_BUILD_DIR:-build}
+
+bash tools/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DTRELVINO_TESTS=ON \
+    ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"}
+cmake --build "$build" "$@"
