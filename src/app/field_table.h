@@ -57,7 +57,7 @@ template <typename Owner, typename Id> struct ResultRow {
     int instance = 0;
 };
 
-constexpr int kFieldHeight = 21;
+constexpr int fieldHeight = 21;
 
 // A tool's rows and the settings file's list agree: every kept field's key
 // is in the tool's section, and every key of the section but its save flag
@@ -68,7 +68,7 @@ constexpr bool keysMatch(std::span<const Row> rows, std::string_view section,
     for (const Row& row : rows)
         if (row.key && !settings::hasKey(section, row.key))
             return false;
-    for (const settings::Key& key : settings::kWindowKeys) {
+    for (const settings::Key& key : settings::windowKeys) {
         if (key.section != section || key.kind == settings::Kind::SaveFlag)
             continue;
         const auto isKey = [&key](std::string_view name) { return name == key.name; };
@@ -95,7 +95,7 @@ public:
     platform::Edit* place(platform::Edit* Owner::*member, QWidget* parent, int x, int y,
                           int width) const {
         const Row& row = rowOf(member);
-        platform::Edit* edit = placeEdit(parent, row.name, x, y, width, kFieldHeight,
+        platform::Edit* edit = placeEdit(parent, row.name, x, y, width, fieldHeight,
                                          row.hint ? QString::fromUtf8(row.hint) : QString());
         setFieldRole(edit, row.role);
         if (row.arrow)
@@ -170,7 +170,7 @@ public:
             if (row.key && !row.initialText)
                 (owner_->*row.field)
                     ->setTextUtf8(settings::defaultFieldText(
-                        settings::kWindowKeys[settings::keyRow(section_, row.key)], separator));
+                        settings::windowKeys[settings::keyRow(section_, row.key)], separator));
     }
 
     std::string_view section() const { return section_; }
@@ -201,7 +201,7 @@ private:
 // returns whether it did.
 template <typename Table, typename Special>
 void applyInFileOrder(const Table& table, const settings::WindowState& state, Special special) {
-    for (const settings::Key& key : settings::kWindowKeys) {
+    for (const settings::Key& key : settings::windowKeys) {
         if (key.section != table.section() || key.kind == settings::Kind::SaveFlag)
             continue;
         if (!special(key))

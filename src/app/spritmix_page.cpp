@@ -206,7 +206,7 @@ constexpr char fuelKey[] = "Kraftstoff";
 static_assert(keysMatch<Row>(fieldRows, section, {fuelKey}));
 // Every printed text is a field's, but the total's caption.
 constexpr char printedLabel[] = "lblGesamtpreis";
-static_assert(std::ranges::all_of(print::kMixTableFields, [](const print::MixTableField& printed) {
+static_assert(std::ranges::all_of(print::mixTableFields, [](const print::MixTableField& printed) {
     return printed.name == printedLabel ||
            std::ranges::any_of(fieldRows, [&](const Row& row) { return printed.name == row.name; });
 }));
@@ -381,7 +381,7 @@ print::MixTableTexts SpritmixPage::printTexts() const {
     print::MixTableTexts t;
     t.title = platform::applicationTitle().toStdString();
     t.fuel = fuel();
-    for (const auto& [name, text] : print::kMixTableFields)
+    for (const auto& [name, text] : print::mixTableFields)
         t.*text =
             name == printedLabel ? lblGesamtpreis->textUtf8() : fields_.find(name)->textUtf8();
     return t;

@@ -47,7 +47,7 @@ struct MixTableField {
     std::string MixTableTexts::*text;
 };
 
-inline constexpr MixTableField kMixTableFields[] = {
+inline constexpr MixTableField mixTableFields[] = {
     {"edtProzentMethanol", &MixTableTexts::edtProzentMethanol},
     {"edtProzentOel", &MixTableTexts::edtProzentOel},
     {"edtProzentNitro", &MixTableTexts::edtProzentNitro},

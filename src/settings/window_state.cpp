@@ -113,12 +113,12 @@ void writeValue(IniDocument& file, const Key& key, const Value& value, char sepa
 
 WindowState::WindowState() {
     for (std::size_t row = 0; row < values_.size(); ++row)
-        values_[row] = emptyValue(kWindowKeys[row].kind);
+        values_[row] = emptyValue(windowKeys[row].kind);
 }
 
 std::size_t WindowState::at(std::string_view section, std::string_view name) {
     const std::size_t row = keyRow(section, name);
-    if (row == std::size(kWindowKeys))
+    if (row == std::size(windowKeys))
         throw std::out_of_range("no settings key " + std::string(section) + "/" +
                                 std::string(name));
     return row;
@@ -133,8 +133,8 @@ std::string defaultFieldText(const Key& key, char separator) {
 WindowState readWindowState(const IniDocument& file, char separator, int defaultLeft,
                             int defaultTop) {
     WindowState state;
-    for (std::size_t row = 0; row < std::size(kWindowKeys); ++row)
-        state.value(row) = readValue(file, kWindowKeys[row], separator, defaultLeft, defaultTop);
+    for (std::size_t row = 0; row < std::size(windowKeys); ++row)
+        state.value(row) = readValue(file, windowKeys[row], separator, defaultLeft, defaultTop);
     return state;
 }
 
@@ -143,11 +143,11 @@ void writeWindowState(IniDocument& file, const WindowState& state, bool withOpti
     std::exception_ptr firstError;
     std::string_view section;
     bool written = false; // whether the keys of this section are
-    for (std::size_t row = 0; row < std::size(kWindowKeys); ++row) {
-        const Key& key = kWindowKeys[row];
+    for (std::size_t row = 0; row < std::size(windowKeys); ++row) {
+        const Key& key = windowKeys[row];
         if (key.section != section) {
             section = key.section;
-            written = withOptions || section != kOptionsSection;
+            written = withOptions || section != optionsSection;
         }
         if (!written)
             continue;

@@ -40,10 +40,10 @@ struct Key {
 };
 
 // The options section, which "save now" leaves out.
-inline constexpr std::string_view kOptionsSection = "Optionen";
+inline constexpr std::string_view optionsSection = "Optionen";
 
 // Every key of the file, in the order of reading and writing.
-inline constexpr Key kWindowKeys[] = {
+inline constexpr Key windowKeys[] = {
     {"Optionen", "Tooltips", Kind::Flag, 0},
     {"Optionen", "OnTop", Kind::Flag, 1},
     {"Fenster", "Speichern", Kind::SaveFlag, 0},
@@ -84,10 +84,10 @@ inline constexpr Key kWindowKeys[] = {
     {"Verbrauch", "Drehzahl2", Kind::Number, 8000},
 };
 
-// The row of a key in kWindowKeys, or the row count when there is none.
+// The row of a key in windowKeys, or the row count when there is none.
 constexpr std::size_t keyRow(std::string_view section, std::string_view name) {
     std::size_t row = 0;
-    for (const Key& key : kWindowKeys) {
+    for (const Key& key : windowKeys) {
         if (key.section == section && key.name == name)
             return row;
         ++row;
@@ -96,14 +96,14 @@ constexpr std::size_t keyRow(std::string_view section, std::string_view name) {
 }
 
 constexpr bool hasKey(std::string_view section, std::string_view name) {
-    return keyRow(section, name) < std::size(kWindowKeys);
+    return keyRow(section, name) < std::size(windowKeys);
 }
 
 // A key's value: a flag, a whole number, a field's text, a fuel or a
 // principle, by the key's kind.
 using Value = std::variant<bool, int, std::string, calc::Fuel, calc::Principle>;
 
-// The value of every key in kWindowKeys. Field values are the texts the
+// The value of every key in windowKeys. Field values are the texts the
 // fields show.
 class WindowState {
 public:
@@ -128,7 +128,7 @@ private:
     // Throws std::out_of_range for a key that is not in the list.
     static std::size_t at(std::string_view section, std::string_view name);
 
-    std::array<Value, std::size(kWindowKeys)> values_;
+    std::array<Value, std::size(windowKeys)> values_;
 };
 
 // The text a field shows for a number, price or text key that the file

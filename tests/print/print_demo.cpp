@@ -27,7 +27,7 @@ using trelvino::print::MixTableTexts;
 std::string* fieldText(MixTableTexts& texts, std::string_view name) {
     if (name == "title")
         return &texts.title;
-    for (const auto& field : trelvino::print::kMixTableFields)
+    for (const auto& field : trelvino::print::mixTableFields)
         if (field.name == name)
             return &(texts.*field.text);
     return nullptr;

@@ -49,25 +49,25 @@ TEST_P(NumberAtTheDoubleRange, IsWrittenOnlyWhenItReadsBack) {
     EXPECT_TRUE(std::isfinite(readNumber(document, "A", "k", -1, ',')));
 }
 
-constexpr double kMax = std::numeric_limits<double>::max();
-const std::string kOverflow = "Gleitkomma\xC3\xBC"
-                              "berlauf";
+constexpr double largest = std::numeric_limits<double>::max();
+const std::string overflowError = "Gleitkomma\xC3\xBC"
+                                  "berlauf";
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberAtTheDoubleRange,
-    ::testing::Values(RangeCase{"largest double whose 15 digits stay in range",
-                                1.79769313486231e308, "1,79769313486231E308", ""},
-                      RangeCase{"largest double rounds beyond the range", kMax, "", kOverflow},
-                      RangeCase{"negative largest double", -kMax, "", kOverflow},
-                      RangeCase{"infinity", std::numeric_limits<double>::infinity(), "", kOverflow},
-                      RangeCase{"negative infinity", -std::numeric_limits<double>::infinity(), "",
-                                kOverflow},
-                      RangeCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "",
-                                "Ung\xC3\xBCltige Gleitkommaoperation"},
-                      RangeCase{"smallest subnormal", std::numeric_limits<double>::denorm_min(),
-                                "4,94065645841247E-324", ""},
-                      RangeCase{"smallest normal", std::numeric_limits<double>::min(),
-                                "2,2250738585072E-308", ""}),
+    ::testing::Values(
+        RangeCase{"largest double whose 15 digits stay in range", 1.79769313486231e308,
+                  "1,79769313486231E308", ""},
+        RangeCase{"largest double rounds beyond the range", largest, "", overflowError},
+        RangeCase{"negative largest double", -largest, "", overflowError},
+        RangeCase{"infinity", std::numeric_limits<double>::infinity(), "", overflowError},
+        RangeCase{"negative infinity", -std::numeric_limits<double>::infinity(), "", overflowError},
+        RangeCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "",
+                  "Ung\xC3\xBCltige Gleitkommaoperation"},
+        RangeCase{"smallest subnormal", std::numeric_limits<double>::denorm_min(),
+                  "4,94065645841247E-324", ""},
+        RangeCase{"smallest normal", std::numeric_limits<double>::min(), "2,2250738585072E-308",
+                  ""}),
     trelvino::test::CaseName());
 
 // A state with the three tools' saving on and every field a number.
@@ -95,15 +95,15 @@ WindowState savedState() {
     return s;
 }
 
-const char kOldFile[] = "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=55\r\nSpantwinkel=3\r\n"
-                        "[Spritmix]\r\nPreisZusatz=2E308\r\nProzentZusatz=0\r\n";
+const char oldFile[] = "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=55\r\nSpantwinkel=3\r\n"
+                       "[Spritmix]\r\nPreisZusatz=2E308\r\nProzentZusatz=0\r\n";
 
 TEST(SaveOfTheWindowState, GoesOnPastBadFieldsAndRaisesTheFirstFieldsError) {
     WindowState s = savedState();
     s.set("Motorzug", "Rumpfbreite", "");      // emptied
     s.set("Spritmix", "PreisZusatz", "2E308"); // beyond the double range
     s.set("Verbrauch", "Drehzahl2", "abc");    // later, not a number either
-    IniDocument document = IniDocument::parse(kOldFile);
+    IniDocument document = IniDocument::parse(oldFile);
     EXPECT_EQ(errorOf([&] { writeWindowState(document, s, true, ','); }),
               "'' ist kein g\xC3\xBCltiger Gleitkommawert");
     EXPECT_EQ(
@@ -121,8 +121,8 @@ TEST(SaveOfTheWindowState, GoesOnPastBadFieldsAndRaisesTheFirstFieldsError) {
 TEST(SaveOfTheWindowState, AValueBeyondTheDoubleRangeRaisesTheOverflowError) {
     WindowState s = savedState();
     s.set("Spritmix", "PreisZusatz", "2E308");
-    IniDocument document = IniDocument::parse(kOldFile);
-    EXPECT_EQ(errorOf([&] { writeWindowState(document, s, false, ','); }), kOverflow);
+    IniDocument document = IniDocument::parse(oldFile);
+    EXPECT_EQ(errorOf([&] { writeWindowState(document, s, false, ','); }), overflowError);
     EXPECT_EQ(document.value("Spritmix", "PreisZusatz"), "2E308");
     EXPECT_EQ(document.value("Verbrauch", "Drehzahl2"), "7000");
 }
