@@ -119,7 +119,7 @@ TEST_F(Keyboard, TheOptionsDialogByAccessKeysAndItsButtonsByKeys) {
     QMenu* programm = main->menuBar()->actions()[0]->menu();
     ASSERT_TRUE(programm->isVisible()) << "Alt+P opens the Programm menu";
     QTest::keyClick(programm, Qt::Key_O);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->Timer1->isActive(); }, 5000)) << "no tick";
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(options->cbOnTop->isChecked());
     EXPECT_FALSE(options->isVisible());

@@ -75,6 +75,8 @@ TEST_F(Options, TheMenuOpensItModallyAndClosingAppliesAlwaysOnTop) {
         dialog->btnOK->click();
     });
     main->mnuProgrammOptionen->trigger();
-    QTest::qWait(20);
+    // The closing starts the one-shot timer; its tick comes within 5 s even
+    // on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->Timer1->isActive(); }, 5000)) << "no tick";
     EXPECT_TRUE(platform::isTopmost(main));
 }
