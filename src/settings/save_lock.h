@@ -11,7 +11,7 @@
 namespace trelvino::settings {
 
 // How long a save waits for another one to finish before it gives up.
-inline constexpr std::chrono::milliseconds saveLockWait{3000};
+inline constexpr std::chrono::milliseconds saveLockWait{5000};
 
 class SaveLock {
 public:
