@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building Trelvino and running all
 # its tests needs, and generates the German locale the window and
-# end-to-end tests run under. Safe to run again: it asks apt only when
-# something is missing. Runs as root, or through sudo otherwise.
+# end-to-end tests run under and two whose decimal symbol is a full stop.
+# Safe to run again: it asks apt only when something is missing. Runs as
+# root, or through sudo otherwise.
 set -euo pipefail
 
 packages=(
@@ -31,7 +32,9 @@ packages=(
     # start-up benchmark: the map-event timer and peak memory
     libx11-dev libxdamage-dev time
 )
-locale_name=de_DE.UTF-8
+# German settings (decimal comma) and settings with a full stop, which the
+# settings file must survive (tests/e2e/locales.sh).
+locale_names=(de_DE.UTF-8 en_US.UTF-8 de_CH.UTF-8)
 
 as_root() {
     if [[ $(id -u) -eq 0 ]]; then
@@ -61,14 +64,20 @@ if ((${#missing[@]})); then
 fi
 
 # glibc lists locales as "de_DE.utf8".
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
-    echo "install-deps: generating $locale_name" >&2
-    if ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
-        if grep -q "^# *$locale_name UTF-8" /etc/locale.gen; then
-            as_root sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
-        else
-            echo "$locale_name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+generate=()
+for locale_name in "${locale_names[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${locale_name%%.*}\.utf-\?8" || generate+=("$locale_name")
+done
+if ((${#generate[@]})); then
+    echo "install-deps: generating ${generate[*]}" >&2
+    for locale_name in "${generate[@]}"; do
+        if ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
+            if grep -q "^# *$locale_name UTF-8" /etc/locale.gen; then
+                as_root sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
+            else
+                echo "$locale_name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+            fi
         fi
-    fi
+    done
     as_root locale-gen
 fi

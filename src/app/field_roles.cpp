@@ -2,6 +2,7 @@
 #include "app/field_roles.h"
 
 #include "platform/controls.h"
+#include "platform/elided_field.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -11,6 +12,7 @@ void setFieldRole(platform::Edit* field, FieldRole role) {
         return;
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
+    platform::elideWhenCut(field); // a long result shows from its start, cut with "…"
     // Light yellow is the colour value 11599871 (red 255, green 255, blue 176);
     // prices take the panel's button-face grey. The text colour goes with
     // the background, not with the theme: black on the yellow, the

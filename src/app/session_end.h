@@ -2,7 +2,10 @@
 // (logout, shutdown, kill, a closed terminal, Ctrl+C) close the main window
 // as Programm > Beenden does, so the windows go in their order and the
 // settings are saved; the session manager's request to save its clients'
-// data saves the settings at once.
+// data saves the settings at once. An error of that exit (a field that is
+// no number) goes to standard error and never holds the exit up: only
+// after SIGINT, with the windows still on a display, is it shown in the
+// error box as well (and a further signal closes that box).
 #pragma once
 
 #include <memory>

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/motorzug_page.h"
@@ -49,6 +51,28 @@ std::optional<settings::WindowState> readState(const settings::IniDocument& file
 // built-in values, not the ones the file holds.
 std::optional<std::filesystem::path> unreadableAtStart;
 
+// The number keys whose stored text no separator reads, with the text their
+// field was given in its place. A save leaves such a key as the file has it
+// while its field still shows that text: the user has not given the field a
+// value of their own, and the file keeps theirs.
+struct UnreadNumber {
+    std::size_t row;
+    std::string shown;
+};
+std::vector<UnreadNumber> unreadNumbers;
+
+void rememberUnreadNumbers(const settings::WindowState& state) {
+    for (std::size_t row = 0; row < std::size(settings::windowKeys); ++row)
+        if (state.keepsStoredText(row))
+            unreadNumbers.push_back({row, std::get<std::string>(state.value(row))});
+}
+
+void keepUnchangedUnreadNumbers(settings::WindowState& state) {
+    for (const UnreadNumber& unread : unreadNumbers)
+        if (std::get<std::string>(state.value(unread.row)) == unread.shown)
+            state.setKeepsStoredText(unread.row, true);
+}
+
 } // namespace
 
 settings::WindowState captureWindowState(const Windows& windows) {
@@ -80,6 +104,7 @@ void applyInitialValues(Windows& windows) {
     const settings::SettingsPlace place = settings::settingsPlace();
     const std::filesystem::path& path = place.read;
     unreadableAtStart.reset();
+    unreadNumbers.clear();
     settings::removeLeftoverTemporaries(place.write);
     const settings::IniDocument::Loaded file = settings::IniDocument::read(path);
     if (file.state == settings::IniDocument::FileState::Missing) {
@@ -98,10 +123,12 @@ void applyInitialValues(Windows& windows) {
         return;
     }
     applyWindowState(windows, *state);
+    rememberUnreadNumbers(*state);
 }
 
 void saveSettings(const Windows& windows, bool withOptions) {
-    const settings::WindowState state = captureWindowState(windows);
+    settings::WindowState state = captureWindowState(windows);
+    keepUnchangedUnreadNumbers(state);
     const char separator = windows.frmMain->numbers().separator;
     const settings::SettingsPlace place = settings::settingsPlace();
     if (unreadableAtStart == place.write)

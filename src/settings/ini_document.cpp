@@ -358,7 +358,8 @@ std::string IniDocument::merged(const std::vector<Change>& changes) const {
 std::string IniDocument::bytes() const {
     if (!hasWrites_)
         return encodeFile(file_);
-    return encodeFile(DecodedFile{file_.encoding, file_.preamble, merged(changes()), file_.tail});
+    return encodeFile(DecodedFile{file_.encoding, file_.preamble, merged(changes()), file_.tail,
+                                  file_.undecided});
 }
 
 std::string IniDocument::takeBytes() {
@@ -367,7 +368,8 @@ std::string IniDocument::takeBytes() {
         const std::vector<Change> list = changes();
         std::vector<Heading>().swap(sections_); // the index is done with
         std::vector<Entry>().swap(keys_);
-        file = DecodedFile{file_.encoding, file_.preamble, merged(list), file_.tail};
+        file =
+            DecodedFile{file_.encoding, file_.preamble, merged(list), file_.tail, file_.undecided};
     } else {
         file = std::move(file_);
     }

@@ -1,6 +1,7 @@
 // Deciding a file's encoding, decoding it to UTF-8 and encoding it back.
 #include "settings/ini_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +22,9 @@ constexpr char16_t windows1252High[32] = {
 };
 
 constexpr char32_t noCharacter = 0xFFFFFFFF;
+
+// The bytes that tell UTF-16 without a byte-order mark.
+constexpr std::size_t unmarkedSampleBytes = 512;
 
 // The character of the UTF-8 (or three-byte surrogate) sequence at text[i],
 // moving i past it. The document's text is well-formed; a stray byte gives
@@ -114,17 +118,37 @@ std::string encodeUtf16(const DecodedFile& file, bool littleEndian) {
 }
 
 // Windows-1252 bytes of the text, or nothing when it holds a character that
-// code page has not.
-std::optional<std::string> encodeWindows1252(std::string_view text) {
+// code page has not; with `substitute`, such a character becomes "?".
+std::optional<std::string> encodeWindows1252(std::string_view text, bool substitute) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::optional<char> byte = toWindows1252(nextCharacter(text, i));
-        if (!byte)
+        if (!byte && !substitute)
             return std::nullopt;
-        out += *byte;
+        out += byte.value_or('?');
     }
     return out;
+}
+
+// UTF-16 without a byte-order mark, where the bytes say so plainly: among
+// the first bytes (those of the first lines), NUL is in one byte of a pair
+// for at least half of the characters and never in the other, as the
+// Latin characters of a settings file give it. Nothing when undecided.
+std::optional<Encoding> unmarkedUtf16(std::string_view bytes) {
+    const std::size_t units = std::min(bytes.size(), unmarkedSampleBytes) / 2;
+    if (units < 2)
+        return std::nullopt;
+    std::size_t nulFirst = 0, nulSecond = 0;
+    for (std::size_t k = 0; k < units; ++k) {
+        nulFirst += bytes[2 * k] == '\0';
+        nulSecond += bytes[2 * k + 1] == '\0';
+    }
+    if (nulFirst == 0 && 2 * nulSecond >= units)
+        return Encoding::Utf16LE;
+    if (nulSecond == 0 && 2 * nulFirst >= units)
+        return Encoding::Utf16BE;
+    return std::nullopt;
 }
 
 bool isAscii(std::string_view bytes) {
@@ -168,6 +192,14 @@ DecodedFile decodeFile(std::string&& bytes) {
         file.text = decodeUtf16(view.substr(2), littleEndian, file.tail);
         return file;
     }
+    if (const std::optional<Encoding> unmarked = unmarkedUtf16(view)) {
+        file.encoding = *unmarked; // and written back without a mark
+        file.text = decodeUtf16(view, *unmarked == Encoding::Utf16LE, file.tail);
+        return file;
+    }
+    // No text file holds NUL: these bytes may be UTF-16 that is not plain
+    // enough to tell.
+    file.undecided = view.substr(0, unmarkedSampleBytes).find('\0') != std::string_view::npos;
     if (view.starts_with(utf8Mark))
         file.preamble = std::string(utf8Mark);
     const std::string_view body = view.substr(file.preamble.size());
@@ -193,9 +225,9 @@ std::string encodeFile(DecodedFile file) {
     case Encoding::Utf16BE:
         return encodeUtf16(file, file.encoding == Encoding::Utf16LE);
     case Encoding::Windows1252:
-        if (std::optional<std::string> bytes = encodeWindows1252(file.text)) {
+        if (std::optional<std::string> bytes = encodeWindows1252(file.text, file.undecided)) {
             // Bytes that read as UTF-8 would come back as other characters.
-            if (isAscii(*bytes) || !isValidUtf8(*bytes))
+            if (isAscii(*bytes) || !isValidUtf8(*bytes) || file.undecided)
                 return file.preamble + *bytes;
         }
         break;

@@ -1,6 +1,8 @@
 // The settings file's encoding, decided once for the whole file: UTF-16 with
-// a byte-order mark, else UTF-8 when every byte sequence is valid UTF-8
-// (with or without its byte-order mark), else Windows-1252. The document
+// a byte-order mark; UTF-16 without one where its first bytes say so plainly
+// (NUL in the high byte of at least half of the characters of the first
+// 512 bytes and in no low byte); else UTF-8 when every byte sequence is
+// valid UTF-8 (with or without its byte-order mark), else Windows-1252. The document
 // works on UTF-8 text; the file is written back in the encoding it came in.
 #pragma once
 
@@ -21,6 +23,10 @@ struct DecodedFile {
     std::string preamble; // the byte-order mark, written back as found
     std::string text;     // UTF-8
     std::string tail;     // the odd last byte of a UTF-16 file
+    // NUL among the first bytes, yet no plain UTF-16: the file's lines keep
+    // their bytes whatever is set, and a character that the encoding
+    // lacks is written as "?" instead of turning the whole file to UTF-8.
+    bool undecided = false;
 };
 
 // Takes the bytes over (their memory is reused for UTF-8 text).
@@ -28,7 +34,8 @@ DecodedFile decodeFile(std::string&& bytes);
 
 // The bytes of the text in the file's encoding. A text that Windows-1252
 // cannot hold (or whose Windows-1252 bytes would read back as UTF-8) is
-// written as UTF-8, the whole file, never one line of it.
+// written as UTF-8, the whole file, never one line of it; not so in an
+// undecided file.
 std::string encodeFile(DecodedFile file);
 
 // The Unicode character of a Windows-1252 byte (the five bytes that code

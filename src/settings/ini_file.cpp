@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "settings/ini_replace.h"
+#include "settings/save_lock.h"
 #include "settings/write_error.h"
 
 namespace trelvino::settings {
@@ -25,17 +26,17 @@ void createFolder(const std::filesystem::path& folder) {
 
 // Sets the keys on the document and saves it to the file, also when
 // `writes` stops part way (see updateIniFile), but not when memory runs out
-// on the way: then nothing is saved and the file stays as it was.
+// on the way: then nothing is saved and the file stays as it was. The file
+// is read, changed and replaced under the save lock, so that saves of two
+// processes follow one another and neither loses the other's keys.
 void saveWrites(const std::function<IniDocument()>& load, const std::filesystem::path& file,
-                const std::function<void(IniDocument&)>& writes,
-                const std::filesystem::path& folderToCreate) {
+                const std::function<void(IniDocument&)>& writes) {
     try {
+        const SaveLock lock(file);
         IniDocument document = load();
         const auto save = [&] {
-            if (!document.hasWrites())
-                return;
-            createFolder(folderToCreate);
-            replaceFile(file, document.takeBytes());
+            if (document.hasWrites())
+                replaceFile(file, document.takeBytes());
         };
         try {
             writes(document);
@@ -55,17 +56,20 @@ void saveWrites(const std::function<IniDocument()>& load, const std::filesystem:
 
 void updateIniFile(const std::filesystem::path& file,
                    const std::function<void(IniDocument&)>& writes) {
-    saveWrites([&] { return IniDocument::loadForUpdate(file); }, file, writes, {});
+    saveWrites([&] { return IniDocument::loadForUpdate(file); }, file, writes);
 }
 
 void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocument&)>& writes) {
-    std::error_code error;
-    const bool first = place.read != place.write && !std::filesystem::exists(place.write, error);
+    createFolder(place.write.parent_path()); // to be locked
     saveWrites(
         [&] {
+            // Decided under the lock: another process may just have made it.
+            std::error_code error;
+            const bool first =
+                place.read != place.write && !std::filesystem::exists(place.write, error);
             return first ? IniDocument::load(place.read) : IniDocument::loadForUpdate(place.write);
         },
-        place.write, writes, place.write.parent_path());
+        place.write, writes);
 }
 
 } // namespace trelvino::settings

@@ -11,7 +11,10 @@
 namespace trelvino::settings {
 
 // Reads the file, lets `writes` set its keys one after the other and
-// replaces the file once with the result. When `writes` throws part way,
+// replaces the file once with the result, all under the save lock
+// (save_lock.h): saves of other processes wait, at most saveLockWait, and a
+// save that cannot have the lock in that time raises SettingsWriteError
+// without changing the file. When `writes` throws part way,
 // the keys it set before are saved all the same and its exception goes on;
 // when the file cannot be written, SettingsWriteError instead (the first of
 // the keys would already have failed). Nothing is written when `writes`
@@ -20,8 +23,8 @@ namespace trelvino::settings {
 void updateIniFile(const std::filesystem::path& file,
                    const std::function<void(IniDocument&)>& writes);
 
-// The same for the settings file at its place: the first save into the
-// user's folder creates that folder (only the user may enter it) and starts
+// The same for the settings file at its place: the save into the user's
+// folder creates that folder (only the user may enter it) and starts
 // from the file read so far, so that no key of a read-only file beside the
 // program is lost.
 void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocument&)>& writes);

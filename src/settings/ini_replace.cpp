@@ -248,6 +248,14 @@ void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
 
 namespace trelvino::settings {
 
+std::filesystem::path replacementFolder(const std::filesystem::path& file) {
+    try {
+        return folderOf(resolvedTarget(file));
+    } catch (...) {
+        return folderOf(file); // a loop of links: the save fails on its own
+    }
+}
+
 void removeLeftoverTemporaries(const std::filesystem::path& file) {
     try {
         const std::filesystem::path target = resolvedTarget(file);

@@ -21,6 +21,10 @@ namespace trelvino::settings {
 // and renaming it; the next save removes it (see below).
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+// The folder replaceFile writes the file in: that of the file a symbolic
+// link points to, or of the file itself ("." for a bare name).
+std::filesystem::path replacementFolder(const std::filesystem::path& file);
+
 // Removes the temporary files of the file that killed saves left behind:
 // those named for this process or for one that has ended, and any older
 // than ten minutes. Other files are never touched; failures are ignored.

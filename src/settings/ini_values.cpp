@@ -46,16 +46,24 @@ int readInteger(const IniDocument& document, std::string_view section, std::stri
     return value.value_or(fallback);
 }
 
+std::optional<numbers::Extended> parseStoredNumber(std::string_view text, char separator) {
+    for (const char tried : {separator, '.', ','}) {
+        if (tried != separator && text.find(tried) == std::string_view::npos)
+            continue; // the same reading as with the user's separator
+        try {
+            return numbers::readNumber(text, tried);
+        } catch (const numbers::Error&) {
+        }
+    }
+    return std::nullopt;
+}
+
 numbers::Extended readNumber(const IniDocument& document, std::string_view section,
                              std::string_view key, numbers::Extended fallback, char separator) {
     const std::optional<std::string> text = document.value(section, key);
     if (!text)
         return fallback;
-    try {
-        return numbers::readNumber(*text, separator);
-    } catch (const numbers::Error&) {
-        return fallback;
-    }
+    return parseStoredNumber(*text, separator).value_or(fallback);
 }
 
 calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key) {

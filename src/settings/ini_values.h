@@ -26,8 +26,14 @@ bool readFlag(const IniDocument& document, std::string_view section, std::string
               bool fallback);
 int readInteger(const IniDocument& document, std::string_view section, std::string_view key,
                 int fallback);
-// By the number reading, with the given decimal separator; a value that does
-// not convert gives the fallback and raises nothing.
+// A stored number: read with the given decimal separator, else with the
+// other one ("." or ","), so that a file written under other regional
+// settings keeps its values (numbers are never written with group
+// separators, so a text that reads with one of them means that number).
+// Nothing when no separator reads it.
+std::optional<numbers::Extended> parseStoredNumber(std::string_view text, char separator);
+// By parseStoredNumber; a value that does not convert gives the fallback and
+// raises nothing.
 numbers::Extended readNumber(const IniDocument& document, std::string_view section,
                              std::string_view key, numbers::Extended fallback, char separator);
 // The fuel word: methanol for exactly "Methanol" and for a missing key,

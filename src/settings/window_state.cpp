@@ -2,6 +2,7 @@
 #include "settings/window_state.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "numbers/errors.h"
@@ -133,8 +134,14 @@ std::string defaultFieldText(const Key& key, char separator) {
 WindowState readWindowState(const IniDocument& file, char separator, int defaultLeft,
                             int defaultTop) {
     WindowState state;
-    for (std::size_t row = 0; row < std::size(windowKeys); ++row)
-        state.value(row) = readValue(file, windowKeys[row], separator, defaultLeft, defaultTop);
+    for (std::size_t row = 0; row < std::size(windowKeys); ++row) {
+        const Key& key = windowKeys[row];
+        state.value(row) = readValue(file, key, separator, defaultLeft, defaultTop);
+        if (key.kind == Kind::Number || key.kind == Kind::Price) {
+            const std::optional<std::string> text = file.value(key.section, key.name);
+            state.setKeepsStoredText(row, text && !parseStoredNumber(*text, separator));
+        }
+    }
     return state;
 }
 
@@ -149,7 +156,7 @@ void writeWindowState(IniDocument& file, const WindowState& state, bool withOpti
             section = key.section;
             written = withOptions || section != optionsSection;
         }
-        if (!written)
+        if (!written || state.keepsStoredText(row))
             continue;
         writeValue(file, key, state.value(row), separator, firstError);
         if (key.kind == Kind::SaveFlag)

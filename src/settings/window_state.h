@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -124,11 +125,19 @@ public:
     const Value& value(std::size_t row) const { return values_[row]; }
     Value& value(std::size_t row) { return values_[row]; }
 
+    // A key whose text in the file stands, not the value here: after
+    // reading, a number the file holds in a form no separator reads (the
+    // value is then the key's default); for a save, a key it leaves as the
+    // file has it.
+    bool keepsStoredText(std::size_t row) const { return keepsStored_[row]; }
+    void setKeepsStoredText(std::size_t row, bool keeps) { keepsStored_[row] = keeps; }
+
 private:
     // Throws std::out_of_range for a key that is not in the list.
     static std::size_t at(std::string_view section, std::string_view name);
 
     std::array<Value, std::size(windowKeys)> values_;
+    std::bitset<std::size(windowKeys)> keepsStored_;
 };
 
 // The text a field shows for a number, price or text key that the file
@@ -138,13 +147,16 @@ std::string defaultFieldText(const Key& key, char separator);
 // Reads every key, in the file's order, with each key's reading default
 // (the position defaults centre the window: half the screen minus half the
 // window, truncated). Numbers come back as the fields show them: prices in
-// "0.00", every other number in the general form.
+// "0.00", every other number in the general form. A number is read with
+// either decimal separator (parseStoredNumber); one that neither reads
+// gives its default and keeps its stored text (keepsStoredText).
 WindowState readWindowState(const IniDocument& file, char separator, int defaultLeft,
                             int defaultTop);
 
 // Sets the keys in the order of a save. The options section is skipped when
 // `withOptions` is false ("save now"). A section whose save flag is off gets
-// only its flag. Every key is set, in this order, except that of a field
+// only its flag; a key that keeps its stored text is left as it is. Every
+// other key is set, in this order, except that of a field
 // whose text is not a number or whose value is beyond the double range:
 // that key keeps the value the file has, and once every other key is set
 // the first such field's error is raised (the conversion error, or the

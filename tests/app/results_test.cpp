@@ -10,6 +10,8 @@
 #include "app/spritverbrauch_page.h"
 #include "app_fixture.h"
 #include "platform/controls.h"
+#include "platform/elided_field.h"
+#include "platform/window.h"
 
 using namespace trelvino;
 
@@ -37,6 +39,31 @@ void expectWholeOrVisiblyCut(const platform::Label* label, const QWidget* bound,
         QAccessible::queryAccessibleInterface(const_cast<platform::Label*>(label));
     ASSERT_NE(a11y, nullptr);
     EXPECT_EQ(a11y->text(QAccessible::Name).toStdString(), expected.toStdString()) << name;
+}
+
+// A read-only field shows its text from the first character; one too wide
+// is cut with "…" and whole in its tooltip (shown whatever the hint switch
+// says) and accessible name, while the text the tools read stays whole.
+void expectStartShownOrVisiblyCut(const platform::Edit* field, const QString& ownHint) {
+    const std::string name = field->objectName().toStdString();
+    const QString whole = field->text();
+    const QString shown = platform::shownText(field);
+    EXPECT_EQ(field->cursorPosition(), 0) << name << " scrolled to its end";
+    if (!platform::isElided(field)) {
+        EXPECT_EQ(shown, whole) << name;
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(whole), field->width()) << name;
+        EXPECT_EQ(field->toolTip(), ownHint) << name;
+        return;
+    }
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LT(field->fontMetrics().horizontalAdvance(shown), field->width()) << name;
+    EXPECT_EQ(field->toolTip(), whole) << name;
+    EXPECT_EQ(platform::hintMode(field), platform::HintMode::Always) << name;
+    QAccessibleInterface* a11y =
+        QAccessible::queryAccessibleInterface(const_cast<platform::Edit*>(field));
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_TRUE(a11y->text(QAccessible::Name).contains(whole)) << name;
 }
 
 } // namespace
@@ -89,5 +116,49 @@ TEST_F(Results, ConsumptionAndTotalPriceStayInsideTheirFrames) {
     mix->edtPreisMethanol->setTextUtf8("-99999");
     expectWholeOrVisiblyCut(mix->lblGesamtpreis, status, status->frameWidth() + 2,
                             mix->lblGesamtpreis->text());
+    EXPECT_TRUE(box.texts.empty());
+}
+
+TEST_F(Results, FuelMixFieldsShowALongResultFromItsStart) {
+    auto* mix = main->tabSpritmix;
+    const std::vector<platform::Edit*> computed = {
+        mix->edtProzentMethanol, mix->edtMengeMethanol,  mix->edtPreisMengeMethanol,
+        mix->edtMengeOel,        mix->edtPreisMengeOel,  mix->edtMengeNitro,
+        mix->edtPreisMengeNitro, mix->edtMengeZusatz,    mix->edtPreisMengeZusatz,
+        mix->edtMengeBenzin,     mix->edtMengeOelBenzin, mix->edtPreisBenzin,
+        mix->edtPreisOelBenzin};
+    std::vector<QString> hints;
+    for (platform::Edit* field : computed)
+        hints.push_back(field->toolTip());
+    const auto expectAll = [&] {
+        for (std::size_t i = 0; i < computed.size(); ++i)
+            expectStartShownOrVisiblyCut(computed[i], hints[i]);
+    };
+    struct Case {
+        const char* total;
+        const char* pricePerLitre;
+        const char* price; // of the methanol quantity
+        bool cut;
+    };
+    const Case cases[] = {
+        {"5", "2,5", "12,50", false},      {"5", "11998,8", "59994,00", true},
+        {"5", "20000", "100000,00", true}, {"64197530484736", "1", nullptr, true},
+        {"5", "0", "0,00", false}, // whole again: the hint comes back
+    };
+    for (const Case& c : cases) {
+        mix->edtMengeGesamtMethanol->setTextUtf8(c.total);
+        mix->edtPreisMethanol->setTextUtf8(c.pricePerLitre);
+        if (c.price) {
+            EXPECT_EQ(mix->edtPreisMengeMethanol->textUtf8(), c.price);
+        }
+        EXPECT_EQ(platform::isElided(mix->edtPreisMengeMethanol), c.cut)
+            << mix->edtPreisMengeMethanol->textUtf8();
+        expectAll();
+    }
+    mix->rbBenzin->setChecked(true);
+    mix->edtMengeGesamtBenzin->setTextUtf8("64197530484736");
+    mix->edtPreisLiterBenzin->setTextUtf8("1");
+    EXPECT_TRUE(platform::isElided(mix->edtMengeBenzin));
+    expectAll();
     EXPECT_TRUE(box.texts.empty());
 }

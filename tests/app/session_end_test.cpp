@@ -1,7 +1,8 @@
 // A termination signal ends the program as Programm > Beenden does: the
 // main window closes and the windows go in their order, the options dialog
 // saving the settings on the way out; before the first activation the
-// settings file is left alone.
+// settings file is left alone; an error of that save is reported on
+// standard error.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -98,6 +99,25 @@ TEST_F(SessionEnd, EachTerminationSignalLeavesTheFileThatBeendenLeaves) {
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
         EXPECT_EQ(settingsAfter([signal](app::TfrmMain*) { std::raise(signal); }), beenden)
             << "signal " << signal;
+    EXPECT_TRUE(box.texts.empty());
+}
+
+// A field that is no number at a signal: the save writes what it can, and
+// its error goes to standard error, never into a box that would hold the
+// exit up (no display here, so after SIGINT neither).
+TEST_F(SessionEnd, ASaveErrorAtASignalGoesToStandardError) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        ::testing::internal::CaptureStderr();
+        const std::string saved = settingsAfter([signal](app::TfrmMain* main) {
+            main->tabMotorzug->edtSpantwinkel->clear();
+            std::raise(signal);
+        });
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "trelvino: '' ist kein g\xC3\xBCltiger Gleitkommawert.\n")
+            << "signal " << signal;
+        EXPECT_NE(saved.find("Rumpfbreite=64\r\n"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("Spantwinkel"), std::string::npos) << saved;
+    }
     EXPECT_TRUE(box.texts.empty());
 }
 

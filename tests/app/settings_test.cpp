@@ -282,7 +282,7 @@ TEST_F(OddFile, IsReadWithoutErrorsAndItsOddValuesChooseAsDocumented) {
     auto* one = main->tabSpritverbrauch->gbMotor1;
     EXPECT_EQ(one->rgArbeitsprinzip->itemIndex(), 1);
     EXPECT_EQ(one->rgKraftstoffart->itemIndex(), 1);
-    EXPECT_EQ(one->edtHubraum->text(), "6,5") << "a full stop is no separator here";
+    EXPECT_EQ(one->edtHubraum->text(), "2,5") << "read with the other separator";
     EXPECT_TRUE(box.texts.empty());
     main->PageControl->setCurrentIndex(1);
     EXPECT_EQ(main->activeTool(), calc::Tool::Spritmix);
@@ -303,19 +303,44 @@ TEST_F(OddFile, WithNoPageActiveTheHelpKeepsItsPageAndNoToolIsSaved) {
     EXPECT_TRUE(box.texts.empty());
 }
 
+// A file saved under a comma, started under a full stop: the numbers are
+// read with the comma, shown and saved again with the full stop; a value no
+// separator reads stays in the file until the user gives its field a value.
 class PointLocale : public AppTest {
 protected:
     PointLocale() : AppTest('.') {}
     std::optional<std::string> settingsFile() const override {
-        return lines({"[Motorzug]", "Rumpfbreite=60", "Spantwinkel=2,5", "[Spritmix]",
-                      "PreisMethanol=1,25"});
+        return lines({"[Motorzug]", "Speichern=1", "Rumpfbreite=60", "Spantwinkel=2,5",
+                      "Einbaulaenge=1x0", "[Spritmix]", "Speichern=1", "PreisMethanol=1,25",
+                      "PreisNitro=abc", "[Verbrauch]", "Speichern=1", "Hubraum1=10,5"});
     }
 };
 
-TEST_F(PointLocale, ReadsAFileWrittenWithCommasKeepingWholeNumbers) {
+TEST_F(PointLocale, ReadsAFileWrittenWithCommasKeepingEveryNumber) {
     EXPECT_EQ(main->tabMotorzug->edtRumpfbreite->text(), "60");
-    EXPECT_EQ(main->tabMotorzug->edtSpantwinkel->text(), "3");
-    EXPECT_EQ(main->tabSpritmix->edtPreisMethanol->text(), "0.00");
+    EXPECT_EQ(main->tabMotorzug->edtSpantwinkel->text(), "2.5");
+    EXPECT_EQ(main->tabMotorzug->edtEinbaulaenge->text(), "100") << "unreadable: the default";
+    EXPECT_EQ(main->tabSpritmix->edtPreisMethanol->text(), "1.25");
+    EXPECT_EQ(main->tabSpritverbrauch->gbMotor1->edtHubraum->text(), "10.5");
+    EXPECT_TRUE(box.texts.empty());
+}
+
+TEST_F(PointLocale, ExitWritesTheNumbersWithTheFullStopAndKeepsWhatItCouldNotRead) {
+    main->tabSpritmix->edtPreisNitro->setText("4.5"); // the user's own value
+    program.windows().frmOptionen->btnSpeichern->click();
+    program.finish(); // saves twice: neither save loses a value
+    const settings::IniDocument file = settings::IniDocument::parse(readSettingsFile());
+    const char* const expected[][3] = {
+        {"Motorzug", "Rumpfbreite", "60"},
+        {"Motorzug", "Spantwinkel", "2.5"},
+        {"Motorzug", "Einbaulaenge", "1x0"}, // kept
+        {"Spritmix", "PreisMethanol", "1.25"},
+        {"Spritmix", "PreisNitro", "4.5"}, // changed by the user
+        {"Verbrauch", "Hubraum1", "10.5"},
+    };
+    for (const auto& [section, key, value] : expected)
+        EXPECT_EQ(file.value(section, key), value) << key;
+    EXPECT_TRUE(box.texts.empty());
 }
 
 TEST(SaveFailure, IsReportedWithThePathAndTheExitGoesOn) {

@@ -2,7 +2,9 @@
 # The end of a session as the user's own exit: the real program, started
 # with every tool's values saved, is given the same keys and then ended by
 # Programm > Beenden, by SIGTERM, SIGHUP and SIGINT in turn. Each signal
-# must leave the same Trelvino.ini as the menu does.
+# must leave the same Trelvino.ini as the menu does. With the width field
+# emptied, SIGTERM and SIGHUP still save the other keys, report the error
+# on standard error and end the program within a second, with no box.
 # Usage: sigterm.sh PATH-TO-trelvino
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -24,25 +26,32 @@ start_settings() {
 
 # One run: start, type 64 into the width field, end by $1 ("menu" or a
 # signal name), keep the settings file as out/sigterm-$1$2.ini; with
-# "-dialog" as $2 the options dialog is open (modal) when the signal comes.
+# "-dialog" as $2 the options dialog is open (modal) when the signal comes;
+# with "-empty" the width field is left empty.
 run() {
     local how=$1 open=${2:-}
     start_settings
     e2e_start_app "$program" "$title" || return 1
     e2e_focus "$e2e_wid" || return 1
     xdotool key --delay 30 End BackSpace BackSpace
-    xdotool type --delay 30 -- "64"
+    [[ $open == -empty ]] || xdotool type --delay 30 -- "64"
     sleep 0.5 # the keys reach the program before the end does
     if [[ $open == -dialog ]]; then
         xdotool key --delay 100 alt+p o
         timeout 5 xdotool search --sync --onlyvisible --name '^Optionen$' >/dev/null ||
             e2e_log "  the options dialog did not open"
     fi
+    local sent
+    sent=$(date +%s%N)
     if [[ $how == menu ]]; then
         xdotool key --delay 100 alt+p e
     else
         kill -s "$how" "$e2e_app_pid"
     fi
+    while e2e_alive "$e2e_app_pid" && (($(date +%s%N) - sent < 5000000000)); do
+        sleep 0.05
+    done
+    ended_after_ms=$((($(date +%s%N) - sent) / 1000000))
     e2e_check "$how$open ends the program with status 0" e2e_app_ended
     cp "$ini" "$e2e_out/sigterm-$how$open.ini"
 }
@@ -57,5 +66,17 @@ done
 run TERM -dialog
 e2e_check "SIGTERM while the options dialog is open leaves the same Trelvino.ini" \
     cmp "$e2e_out/sigterm-menu.ini" "$e2e_out/sigterm-TERM-dialog.ini"
+
+for signal in TERM HUP; do
+    run "$signal" -empty
+    e2e_check "SIG$signal with the width emptied: ended within a second (${ended_after_ms} ms)" \
+        test "$ended_after_ms" -lt 1000
+    e2e_check "SIG$signal with the width emptied: the error on standard error" \
+        grep -qF "trelvino: '' ist kein gültiger Gleitkommawert." "$e2e_tmp/app.err"
+    e2e_check "SIG$signal with the width emptied: the other keys saved" \
+        grep -q $'^Spantwinkel=3\r$' "$ini"
+    e2e_check "SIG$signal with the width emptied: no width written" \
+        bash -c '! grep -q "^Rumpfbreite" "$1"' _ "$ini"
+done
 
 e2e_finish

@@ -1,7 +1,7 @@
 // The file's encoding, decided once for the whole file and kept when the
 // program sets a key: Windows-1252, UTF-8 with and without its byte-order
-// mark, UTF-16 in either byte order with its mark; a text Windows-1252
-// cannot hold turns the whole file to UTF-8.
+// mark, UTF-16 in either byte order with its mark or, plainly told, without
+// one; a text Windows-1252 cannot hold turns the whole file to UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +28,10 @@ std::string le(std::u16string_view text) {
 }
 std::string be(std::u16string_view text) {
     return utf16(text, false);
+}
+// The same without the byte-order mark.
+std::string unmarked(const std::string& bytes) {
+    return bytes.substr(2);
 }
 
 struct EncodingCase {
@@ -83,9 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xC3\x96l \xF0\x9F\x9B\xA9"},
         EncodingCase{"UTF-16 BE, new section", be(u"[Optionen]\r\nOnTop=1"), "Zusatz", "\xCE\xA9",
                      be(u"[Optionen]\r\nOnTop=1\r\n[Spritmix]\r\nZusatz=\u03A9\r\n"), "\xCE\xA9"},
+        EncodingCase{"UTF-16 LE without mark",
+                     unmarked(le(u"; \u00C4nderungen \u20AC\r\n[Spritmix]\r\nZusatz=\u00D6l\r\n")),
+                     "PreisZusatz", "3",
+                     unmarked(le(u"; \u00C4nderungen \u20AC\r\n[Spritmix]\r\nZusatz=\u00D6l\r\n"
+                                 u"PreisZusatz=3\r\n")),
+                     "\xC3\x96l"},
+        EncodingCase{"UTF-16 BE without mark", unmarked(be(u"[Spritmix]\nZusatz=\u00D6l")),
+                     "Zusatz", "\xCE\xA9", unmarked(be(u"[Spritmix]\nZusatz=\u03A9")), "\xCE\xA9"},
         EncodingCase{"new file is UTF-8", "", "Zusatz", "\xC3\x96l",
                      "[Spritmix]\r\nZusatz=\xC3\x96l\r\n", "\xC3\x96l"}),
     trelvino::test::CaseName());
+
+// Bytes with NUL that are not plainly UTF-16: whatever is set, the file's
+// own lines keep their bytes (a character the file cannot hold becomes "?"
+// instead of turning the whole file to UTF-8).
+TEST(IniEncoding, AnUndecidedFileKeepsItsOwnLines) {
+    const std::string head = std::string("\x00\x00\x00\xE4 \x01\x00\r\n", 9) + "[Spritmix]\r\n";
+    IniDocument document = IniDocument::parse(head + "Zusatz=\xD6l\r\n");
+    document.set("Spritmix", "Zusatz", "\xCE\xA9-\xC3\x96l");
+    document.set("Spritmix", "PreisZusatz", "3");
+    EXPECT_EQ(document.bytes(), head + "Zusatz=?-\xD6l\r\nPreisZusatz=3\r\n");
+}
 
 // A file that is read and written without a change of its own gives back
 // every byte, also what no decoding can show.

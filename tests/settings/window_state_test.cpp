@@ -127,5 +127,79 @@ TEST(SaveOfTheWindowState, AValueBeyondTheDoubleRangeRaisesTheOverflowError) {
     EXPECT_EQ(document.value("Verbrauch", "Drehzahl2"), "7000");
 }
 
+// A file saved under one decimal separator and read under another: every
+// number comes back, and the next save writes it with the separator in use.
+struct SeparatorPair {
+    const char* name;
+    char written;
+    char read;
+};
+
+void PrintTo(const SeparatorPair& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SeparatorChange : public ::testing::TestWithParam<SeparatorPair> {};
+
+TEST_P(SeparatorChange, KeepsEveryNumber) {
+    const SeparatorPair& c = GetParam();
+    const auto local = [](std::string text, char separator) {
+        for (char& ch : text)
+            if (ch == ',')
+                ch = separator;
+        return text;
+    };
+    WindowState saved = savedState();
+    for (std::size_t row = 0; row < std::size(windowKeys); ++row)
+        if (windowKeys[row].kind == Kind::Number || windowKeys[row].kind == Kind::Price)
+            saved.value(row) = local(std::get<std::string>(saved.value(row)), c.written);
+    saved.set("Motorzug", "Rumpfbreite", local("72,5", c.written));
+    saved.set("Spritmix", "PreisMethanol", local("3,49", c.written));
+    saved.set("Verbrauch", "Hubraum1", local("10,5", c.written));
+    saved.set("Spritmix", "ProzentOel", local("1,5E-5", c.written));
+    IniDocument file;
+    writeWindowState(file, saved, true, c.written);
+
+    const WindowState read = readWindowState(file, c.read, 0, 0);
+    EXPECT_EQ(read.get<std::string>("Motorzug", "Rumpfbreite"), local("72,5", c.read));
+    EXPECT_EQ(read.get<std::string>("Spritmix", "PreisMethanol"), local("3,49", c.read));
+    EXPECT_EQ(read.get<std::string>("Verbrauch", "Hubraum1"), local("10,5", c.read));
+    EXPECT_EQ(read.get<std::string>("Spritmix", "ProzentOel"), local("1,5E-5", c.read));
+    EXPECT_EQ(read.get<std::string>("Spritmix", "PreisBenzin"), local("2,00", c.read));
+    for (std::size_t row = 0; row < std::size(windowKeys); ++row)
+        EXPECT_FALSE(read.keepsStoredText(row)) << windowKeys[row].name;
+
+    writeWindowState(file, read, true, c.read);
+    EXPECT_EQ(file.value("Motorzug", "Rumpfbreite"), local("72,5", c.read));
+    EXPECT_EQ(file.value("Spritmix", "PreisMethanol"), local("3,49", c.read));
+    EXPECT_EQ(file.value("Verbrauch", "Hubraum1"), local("10,5", c.read));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SeparatorChange,
+                         ::testing::Values(SeparatorPair{"comma then full stop", ',', '.'},
+                                           SeparatorPair{"full stop then comma", '.', ','},
+                                           SeparatorPair{"comma then comma", ',', ','},
+                                           SeparatorPair{"full stop then full stop", '.', '.'},
+                                           SeparatorPair{"comma then one of its own", ',', '#'}),
+                         trelvino::test::CaseName());
+
+TEST(ReadOfTheWindowState, ANumberNoSeparatorReadsKeepsItsStoredText) {
+    IniDocument file = IniDocument::parse("[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=72;5\r\n"
+                                          "Spantwinkel=\r\n[Spritmix]\r\nPreisNitro=x\r\n");
+    const WindowState read = readWindowState(file, ',', 0, 0);
+    EXPECT_EQ(read.get<std::string>("Motorzug", "Rumpfbreite"), "50");
+    EXPECT_EQ(read.get<std::string>("Spritmix", "PreisNitro"), "0,00");
+    for (const char* key : {"Rumpfbreite", "Spantwinkel"})
+        EXPECT_TRUE(read.keepsStoredText(keyRow("Motorzug", key))) << key;
+    EXPECT_TRUE(read.keepsStoredText(keyRow("Spritmix", "PreisNitro")));
+    EXPECT_FALSE(read.keepsStoredText(keyRow("Motorzug", "Einbaulaenge"))) << "missing: default";
+
+    writeWindowState(file, read, true, ',');
+    EXPECT_EQ(file.value("Motorzug", "Rumpfbreite"), "72;5");
+    EXPECT_EQ(file.value("Motorzug", "Spantwinkel"), "");
+    EXPECT_EQ(file.value("Motorzug", "Einbaulaenge"), "100");
+    EXPECT_EQ(file.value("Spritmix", "PreisNitro"), "x") << "its section is not saved";
+}
+
 } // namespace
 } // namespace trelvino::settings
