@@ -17,44 +17,32 @@ namespace trelvino::app {
 
 namespace {
 
-// Whether the windows are on a display a user may look at.
-bool displayPresent() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
-           QGuiApplication::primaryScreen() != nullptr;
-}
-
 // Where the errors of an exit that a signal started are reported: on
-// standard error, and in the box that was in use only when the user can
-// see it and is not leaving (an interrupt, not the end of the session).
-// Installed at the first signal, until the signal handling ends.
+// standard error only. A box would hold the exit up until someone presses
+// OK, and whoever sent the signal (a logout, a shutdown, `kill`, Ctrl+C in
+// a terminal) is not looking at the windows. Installed at the first signal,
+// until the signal handling ends.
 class SignalExitReport : public platform::ErrorBox {
 public:
     ~SignalExitReport() override {
-        if (installed_ && &platform::ErrorBox::current() == this)
+        if (previous_ && &platform::ErrorBox::current() == this)
             platform::ErrorBox::install(previous_);
     }
 
-    bool started() const { return installed_; }
+    bool started() const { return previous_ != nullptr; }
 
-    void start(int signal) {
+    void start() {
         previous_ = &platform::ErrorBox::current();
-        showBox_ = signal == SIGINT && displayPresent();
-        installed_ = true;
         platform::ErrorBox::install(this);
     }
 
     void show(const std::string& boxText) override {
         std::fprintf(stderr, "trelvino: %s\n", boxText.c_str());
         std::fflush(stderr);
-        if (showBox_)
-            previous_->show(boxText);
     }
 
 private:
     platform::ErrorBox* previous_ = nullptr;
-    bool showBox_ = false;
-    bool installed_ = false;
 };
 
 } // namespace
@@ -76,14 +64,14 @@ void closeOnSignal(Windows& windows) {
 
 std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& windows) {
     auto report = std::make_shared<SignalExitReport>();
-    auto signals = std::make_unique<platform::TerminationSignals>([&windows, report](int signal) {
+    auto signals = std::make_unique<platform::TerminationSignals>([&windows, report](int) {
         if (report->started()) {
             // Once more while the exit is under way (a box of the exit still
             // open): every loop ends now, that box's too.
             QCoreApplication::exit(0);
             return;
         }
-        report->start(signal);
+        report->start();
         closeOnSignal(windows);
     });
 #ifndef QT_NO_SESSIONMANAGER

@@ -104,7 +104,7 @@ TEST_F(SessionEnd, EachTerminationSignalLeavesTheFileThatBeendenLeaves) {
 
 // A field that is no number at a signal: the save writes what it can, and
 // its error goes to standard error, never into a box that would hold the
-// exit up (no display here, so after SIGINT neither).
+// exit up.
 TEST_F(SessionEnd, ASaveErrorAtASignalGoesToStandardError) {
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         ::testing::internal::CaptureStderr();
