@@ -11,6 +11,10 @@ PageSetup orientedPage(const Media& media, bool landscape, int resolution) {
     page.heightMm = landscape ? media.widthMm : media.lengthMm;
     page.leftMm = landscape ? media.bottomMm : media.leftMm;
     page.topMm = landscape ? media.leftMm : media.topMm;
+    const double across = media.widthMm - media.leftMm - media.rightMm;
+    const double down = media.lengthMm - media.topMm - media.bottomMm;
+    page.printableWidthMm = landscape ? down : across;
+    page.printableHeightMm = landscape ? across : down;
     return page;
 }
 

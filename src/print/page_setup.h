@@ -10,7 +10,9 @@ struct PageSetup {
     double leftMm = 0; // the printable area's top-left corner on it
     double topMm = 0;
     bool landscape = false;
-    int resolution = 1200; // dots per inch
+    int resolution = 1200;         // dots per inch
+    double printableWidthMm = 210; // the printable area's size
+    double printableHeightMm = 297;
 };
 
 // The printer's paper as it is fed (portrait) and its unprintable edges.

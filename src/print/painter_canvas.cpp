@@ -51,6 +51,12 @@ void PainterCanvas::finish() {
         throw PrinterError(subject_ + " konnte den Ausdruck nicht abschließen");
 }
 
+void PainterCanvas::setScale(double scale) {
+    unitX_ = device_.logicalDpiX() / tenthsOfMmPerInch * scale;
+    unitY_ = device_.logicalDpiY() / tenthsOfMmPerInch * scale;
+    fontDirty_ = true;
+}
+
 QPointF PainterCanvas::toDevice(Point p) const {
     return {origin_.x() + p.x * unitX_, origin_.y() - p.y * unitY_};
 }

@@ -26,6 +26,9 @@ public:
 
     // Ends the painter; PrinterError when the device reports a failure.
     void finish();
+    // Draws everything from now on shrunk by the factor about the origin
+    // (texts, lines and pens alike); widths are still given in page units.
+    void setScale(double scale);
 
     void setFontName(std::string_view name) override;
     void setFontHeight(int height) override;

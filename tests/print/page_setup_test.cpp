@@ -30,13 +30,15 @@ TEST_P(OrientedPage, PutsThePrintableCornerAtThePagesTopLeft) {
     EXPECT_DOUBLE_EQ(page.topMm, want.topMm);
     EXPECT_EQ(page.landscape, want.landscape);
     EXPECT_EQ(page.resolution, 300);
+    EXPECT_DOUBLE_EQ(page.printableWidthMm, want.printableWidthMm);
+    EXPECT_DOUBLE_EQ(page.printableHeightMm, want.printableHeightMm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, OrientedPage,
-    ::testing::Values(TurnCase{"portrait", false, {215.9, 279.4, 1, 2, false, 300}},
+    ::testing::Values(TurnCase{"portrait", false, {215.9, 279.4, 1, 2, false, 300, 211.9, 273.4}},
                       // a quarter anticlockwise: the paper's bottom edge is the page's left
-                      TurnCase{"landscape", true, {279.4, 215.9, 4, 1, true, 300}}),
+                      TurnCase{"landscape", true, {279.4, 215.9, 4, 1, true, 300, 273.4, 211.9}}),
     trelvino::test::CaseName());
 
 } // namespace
