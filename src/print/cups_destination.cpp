@@ -30,19 +30,17 @@ std::string quoted(const std::string& name) {
 }
 
 // The user's own option for the printer first (lpoptions), then the
-// printer's default. IPP's turns: 3 portrait, 4 landscape, 5 reverse
-// landscape, 6 reverse portrait; the reverse ones are printed as their
-// plain counterparts (the page is the same, only upside down on the paper).
-bool defaultLandscape(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    int value = 0;
+// printer's default, as IPP's turns: 3 portrait, 4 landscape, 5 reverse
+// landscape, 6 reverse portrait.
+int defaultOrientation(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     if (const char* option = cupsGetOption(CUPS_ORIENTATION, dest->num_options, dest->options))
-        value = std::atoi(option);
-    else if (cupsGetOption("landscape", dest->num_options, dest->options))
-        value = IPP_ORIENT_LANDSCAPE;
-    else if (ipp_attribute_t* attr = cupsFindDestDefault(http, dest, info, CUPS_ORIENTATION);
-             attr && ippGetValueTag(attr) == IPP_TAG_ENUM)
-        value = ippGetInteger(attr, 0);
-    return value == IPP_ORIENT_LANDSCAPE || value == IPP_ORIENT_REVERSE_LANDSCAPE;
+        return std::atoi(option);
+    if (cupsGetOption("landscape", dest->num_options, dest->options))
+        return IPP_ORIENT_LANDSCAPE;
+    if (ipp_attribute_t* attr = cupsFindDestDefault(http, dest, info, CUPS_ORIENTATION);
+        attr && ippGetValueTag(attr) == IPP_TAG_ENUM)
+        return ippGetInteger(attr, 0);
+    return IPP_ORIENT_PORTRAIT;
 }
 
 int defaultResolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
@@ -145,8 +143,13 @@ CupsDestination::~CupsDestination() {
 
 PageSetup CupsDestination::page() const {
     http_t* http = connection_->http();
-    return orientedPage(defaultMedia(http, dest_, info_), defaultLandscape(http, dest_, info_),
-                        defaultResolution(http, dest_, info_));
+    // Reverse portrait is printed as portrait: the server hands a page
+    // drawn half round back upright.
+    const int turn = defaultOrientation(http, dest_, info_);
+    return orientedPage(defaultMedia(http, dest_, info_),
+                        turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
+                        defaultResolution(http, dest_, info_),
+                        turn == IPP_ORIENT_REVERSE_LANDSCAPE);
 }
 
 void CupsDestination::print(std::string_view pdf) const {

@@ -68,6 +68,11 @@ std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::st
         fitScale(extent.right(), extent.bottom(), page.printableWidthMm * unitsPerMm,
                  page.printableHeightMm * unitsPerMm);
     canvas.setScale(scale);
+    // A reverse landscape page: the server turns it a quarter anticlockwise
+    // onto the paper like any page wider than the paper, so it is drawn
+    // half round here and comes out turned a quarter clockwise.
+    if (page.upsideDown)
+        canvas.turnUpsideDown();
     if (report) {
         report->originXMm = page.leftMm;
         report->originYMm = page.topMm;

@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <QTransform>
 
 #include "print/printer_error.h"
 
@@ -55,6 +56,10 @@ void PainterCanvas::setScale(double scale) {
     unitX_ = device_.logicalDpiX() / tenthsOfMmPerInch * scale;
     unitY_ = device_.logicalDpiY() / tenthsOfMmPerInch * scale;
     fontDirty_ = true;
+}
+
+void PainterCanvas::turnUpsideDown() {
+    painter_.setWorldTransform(QTransform(-1, 0, 0, -1, device_.width(), device_.height()));
 }
 
 QPointF PainterCanvas::toDevice(Point p) const {

@@ -76,13 +76,13 @@ page_points() {
 # The landscape page on the sheet, read back turned by page_check.py: the
 # texts at the report's anchors, the grid's lines and fills.
 turned_geometry() {
-    local name=$1 x y rows
+    local name=$1 turn=${2:-turned} x y rows
     read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$name.report")
     rows=$(($(grep -c '^shape 1 1 240' "$e2e_tmp/$name.report") - 3))
     grep '^text ' "$e2e_tmp/$name.report" |
         sed 's/^text \([^ ]*\) \([^ ]*\) [^ ]* [^ ]* [^ ]* /left \1 \2 /' |
         /usr/bin/python3 "$e2e_dir/page_check.py" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" \
-            turned >"$e2e_tmp/$name.check" || {
+            "$turn" >"$e2e_tmp/$name.check" || {
         grep -v '^PASS' "$e2e_tmp/$name.check" | sed 's/^/    /' >&2; return 1; }
     e2e_log "  $(grep -E '^largest' "$e2e_tmp/$name.check")"
 }
@@ -91,7 +91,8 @@ turned_geometry() {
 # size in points, the texts and lines where the report puts them.
 print_and_check() {
     local name=$1 points=$2 turned=""; shift 2
-    [[ ${1:-} == turned ]] && { turned=turned; shift; }
+    [[ ${1:-} == turned || ${1:-} == upside || ${1:-} == turned-upside ]] &&
+        { turned=$1; shift; }
     e2e_check "$name: printed without error" demo_print "$name" "$@" ||
         sed 's/^/    /' "$e2e_tmp/$name.err" >&2
     e2e_check "$name: cups-pdf wrote the PDF" cups_collect_pdf "$e2e_tmp/$name.pdf" || return
@@ -102,7 +103,8 @@ check_page() {
     local name=$1 points=$2 turned=${3:-}
     e2e_check "$name: a sheet of $points pt" e2e_equal "$points" "$(page_points "$e2e_tmp/$name.pdf")"
     if [[ -n $turned ]]; then
-        e2e_check "$name: geometry of the page turned onto the sheet" turned_geometry "$name"
+        e2e_check "$name: geometry of the page turned onto the sheet ($turned)" \
+            turned_geometry "$name" "$turned"
     else
         e2e_check "$name: geometry" geometry "$name"
     fi
@@ -132,6 +134,16 @@ print_and_check letter_landscape "612 x 792" turned "${three_rows_fields[@]}"
 cups_add_queue a5_landscape -o PageSize=A5 -o media=A5 -o orientation-requested-default=4 &&
     cups_set_default "$cups_queue"
 print_and_check a5_landscape "421 x 595" turned "${methanol_fields[@]}"
+
+# The printer's reverse turns: reverse landscape gives a landscape page
+# turned a quarter clockwise onto the sheet (its top on the paper's right
+# edge); reverse portrait is printed upright, as portrait.
+cups_add_queue reverse_portrait -o orientation-requested-default=6 &&
+    cups_set_default "$cups_queue"
+print_and_check reverse_portrait "595 x 842" "${methanol_fields[@]}"
+cups_add_queue reverse_landscape -o orientation-requested-default=5 &&
+    cups_set_default "$cups_queue"
+print_and_check reverse_landscape "595 x 842" turned-upside "${gasoline_fields[@]}"
 
 # Paper narrower than the table: the whole page is drawn shrunk about the
 # printable corner until it fits (the report's scale: the printable width
