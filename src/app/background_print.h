@@ -53,6 +53,6 @@ private:
 
 // How long the window lets a printout run without a word before it shows
 // the progress window.
-inline constexpr int progressDelayMs = 150;
+inline constexpr int progressDelayMs = 250;
 
 } // namespace trelvino::app

@@ -113,7 +113,7 @@ xdotool key ctrl+p
 e2e_check "Ctrl+P: the progress window appears" find_progress 2
 shown_after=$(seconds_since "$start")
 e2e_log "  shown after $shown_after s"
-# The program shows it after 0.15 s; finding it takes xdotool a moment more.
+# The program shows it after 0.25 s; finding it takes xdotool a moment more.
 e2e_check "the progress window appears within half a second" between "$shown_after" 0 0.6
 e2e_check "the window answers meanwhile: the accessibility tree shows \"Drucke …\"" \
     label_shown "Drucke …"
