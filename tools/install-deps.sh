@@ -24,6 +24,8 @@ packages=(
     dbus at-spi2-core python3 python3-pyatspi
     # printing through CUPS to a PDF printer, and reading the PDF back
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    # an IPP Everywhere printer without a printer description (ippeveprinter)
+    cups-ipp-utils
     fonts-liberation
     # the Debian package (tools/package.sh) and its checks
     dpkg-dev file lintian desktop-file-utils appstream

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/background_print.h"
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
@@ -25,7 +26,6 @@
 #include "platform/frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
-#include "print/default_printer.h"
 
 namespace trelvino::app {
 
@@ -94,6 +94,7 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
                               tabSpritverbrauch->btnHilfeSpritverbrauch})
         platform::onClick(help, this, showHelp);
     platform::onClick(tabSpritmix->btnDrucken, this, [this] { btnDruckenClick(); });
+    printing_ = new BackgroundPrint(this);
 
     // Error boxes belong to this window when no other is active; one that
     // closes while this window is inactive makes its next activation a
@@ -268,7 +269,7 @@ void TfrmMain::FormMove() {
 }
 
 void TfrmMain::btnDruckenClick() {
-    print::printOnDefaultPrinter(tabSpritmix->printTexts(), numbers_.separator);
+    printing_->start(tabSpritmix->printTexts(), numbers_.separator);
 }
 
 void TfrmMain::mnuProgrammOptionenClick() {

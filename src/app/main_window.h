@@ -17,6 +17,7 @@ class QTimer;
 
 namespace trelvino::app {
 
+class BackgroundPrint;
 class MotorzugPage;
 class SpritmixPage;
 class SpritverbrauchPage;
@@ -38,6 +39,7 @@ public:
     // The window has moved (also while the user drags it): docks the help
     // window, shown or hidden.
     void FormMove();
+    // Starts the printout off the window thread (see BackgroundPrint).
     void btnDruckenClick();
     void mnuProgrammOptionenClick();
     void mnuHilfeInfoClick();
@@ -73,6 +75,7 @@ public:
     QAction* mnuProgrammBeenden;
     QAction* mnuHilfeReiter;
     QAction* mnuHilfeInfo;
+    BackgroundPrint* printing_;
 
 protected:
     bool event(QEvent* event) override;

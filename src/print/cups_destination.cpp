@@ -7,15 +7,17 @@
 #include <cups/cups.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
+#include "print/cups_connection.h"
 #include "print/printer_error.h"
+#include "print/printer_paper.h"
 
 namespace trelvino::print {
 
 namespace {
 
-constexpr double mmPerHundredth = 0.01;
 constexpr double cmPerInch = 2.54;
 
 std::string quoted(const std::string& name) {
@@ -27,61 +29,22 @@ std::string quoted(const std::string& name) {
     throw PrinterError(what + ": " + cupsLastErrorString());
 }
 
-int member(ipp_t* collection, const char* name) {
-    ipp_attribute_t* attr = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-    return attr ? ippGetInteger(attr, 0) : 0;
-}
-
-// The default paper from media-col-default (size and unprintable edges in
-// hundredths of a millimetre, as the printer describes its own sheet);
-// where a printer states none, libcups' choice of default media.
-Media defaultMedia(cups_dest_t* dest, cups_dinfo_t* info) {
-    Media media;
-    ipp_attribute_t* col = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col");
-    ipp_t* value =
-        col && ippGetValueTag(col) == IPP_TAG_BEGIN_COLLECTION ? ippGetCollection(col, 0) : nullptr;
-    ipp_attribute_t* size =
-        value ? ippFindAttribute(value, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
-    if (size) {
-        ipp_t* dimensions = ippGetCollection(size, 0);
-        media.widthMm = member(dimensions, "x-dimension") * mmPerHundredth;
-        media.lengthMm = member(dimensions, "y-dimension") * mmPerHundredth;
-        media.leftMm = member(value, "media-left-margin") * mmPerHundredth;
-        media.topMm = member(value, "media-top-margin") * mmPerHundredth;
-        media.rightMm = member(value, "media-right-margin") * mmPerHundredth;
-        media.bottomMm = member(value, "media-bottom-margin") * mmPerHundredth;
-    }
-    if (media.widthMm > 0 && media.lengthMm > 0)
-        return media;
-    cups_size_t fallback;
-    if (!cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT,
-                                 &fallback))
-        return Media{210, 297, 0, 0, 0, 0}; // a printer that names no paper at all
-    return Media{fallback.width * mmPerHundredth, fallback.length * mmPerHundredth,
-                 fallback.left * mmPerHundredth,  fallback.top * mmPerHundredth,
-                 fallback.right * mmPerHundredth, fallback.bottom * mmPerHundredth};
-}
-
 // The user's own option for the printer first (lpoptions), then the
-// printer's default. IPP's turns: 3 portrait, 4 landscape, 5 reverse
-// landscape, 6 reverse portrait; the reverse ones are printed as their
-// plain counterparts (the page is the same, only upside down on the paper).
-bool defaultLandscape(cups_dest_t* dest, cups_dinfo_t* info) {
-    int value = 0;
+// printer's default, as IPP's turns: 3 portrait, 4 landscape, 5 reverse
+// landscape, 6 reverse portrait.
+int defaultOrientation(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     if (const char* option = cupsGetOption(CUPS_ORIENTATION, dest->num_options, dest->options))
-        value = std::atoi(option);
-    else if (cupsGetOption("landscape", dest->num_options, dest->options))
-        value = IPP_ORIENT_LANDSCAPE;
-    else if (ipp_attribute_t* attr =
-                 cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_ORIENTATION);
-             attr && ippGetValueTag(attr) == IPP_TAG_ENUM)
-        value = ippGetInteger(attr, 0);
-    return value == IPP_ORIENT_LANDSCAPE || value == IPP_ORIENT_REVERSE_LANDSCAPE;
+        return std::atoi(option);
+    if (cupsGetOption("landscape", dest->num_options, dest->options))
+        return IPP_ORIENT_LANDSCAPE;
+    if (ipp_attribute_t* attr = cupsFindDestDefault(http, dest, info, CUPS_ORIENTATION);
+        attr && ippGetValueTag(attr) == IPP_TAG_ENUM)
+        return ippGetInteger(attr, 0);
+    return IPP_ORIENT_PORTRAIT;
 }
 
-int defaultResolution(cups_dest_t* dest, cups_dinfo_t* info) {
-    ipp_attribute_t* attr =
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+int defaultResolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    ipp_attribute_t* attr = cupsFindDestDefault(http, dest, info, "printer-resolution");
     if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION)
         return PageSetup{}.resolution;
     int y = 0;
@@ -91,26 +54,84 @@ int defaultResolution(cups_dest_t* dest, cups_dinfo_t* info) {
     return dpi > 0 ? dpi : PageSetup{}.resolution;
 }
 
+// What the server knows of a job: its state and how many documents it
+// holds (-1 when it does not say).
+struct JobState {
+    bool known = false;
+    int state = 0;
+    int documents = -1;
+
+    bool completed() const { return known && state == IPP_JSTATE_COMPLETED; }
+    // Waiting, held or being printed, with its document: it comes out.
+    bool willPrint() const {
+        return known && documents != 0 && state >= IPP_JSTATE_PENDING &&
+               state <= IPP_JSTATE_STOPPED;
+    }
+};
+
+JobState jobState(http_t* http, cups_dest_t* dest, int job) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const char* printer = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    char uri[1024];
+    if (!printer) {
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                         "/printers/%s", dest->name);
+        printer = uri;
+    }
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    static const char* const wanted[] = {"job-state", "number-of-documents"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  wanted);
+    ipp_t* response = cupsDoRequest(http, request, "/jobs/");
+    JobState state;
+    if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+        if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+            state.known = true;
+            state.state = ippGetInteger(attr, 0);
+        }
+        if (ipp_attribute_t* attr =
+                ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER))
+            state.documents = ippGetInteger(attr, 0);
+    }
+    ippDelete(response);
+    return state;
+}
+
 } // namespace
 
-CupsDestination CupsDestination::defaultPrinter() {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest)
-        throw PrinterError(noDefaultPrinterMessage);
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
+    auto connection = std::make_unique<CupsConnection>(control.deadline, &control.cancelled);
+    cups_dest_t* dest = cupsGetNamedDest(connection->http(), nullptr, nullptr);
+    if (!dest) {
+        connection->throwIfGivenUp();
+        // The server answered, and it knows of no default printer.
+        if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING ||
+            cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            throw PrinterError(noDefaultPrinterMessage);
+        throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
+                           cupsLastErrorString());
+    }
+    cups_dinfo_t* info = cupsCopyDestInfo(connection->http(), dest);
     if (!info) {
         const std::string name = dest->name;
         cupsFreeDests(1, dest);
+        connection->throwIfGivenUp();
         fail("Die Einstellungen des Druckers " + quoted(name) + " lassen sich nicht lesen");
     }
-    return CupsDestination(dest, info);
+    return CupsDestination(std::move(connection), dest, info, control);
 }
 
-CupsDestination::CupsDestination(cups_dest_t* dest, cups_dinfo_t* info)
-    : dest_(dest), info_(info), name_(dest->name) {}
+CupsDestination::CupsDestination(std::unique_ptr<CupsConnection> connection, cups_dest_t* dest,
+                                 cups_dinfo_t* info, PrintControl& control)
+    : connection_(std::move(connection)), control_(&control), dest_(dest), info_(info),
+      name_(dest->name) {}
 
 CupsDestination::CupsDestination(CupsDestination&& other) noexcept
-    : dest_(std::exchange(other.dest_, nullptr)), info_(std::exchange(other.info_, nullptr)),
+    : connection_(std::move(other.connection_)), control_(other.control_),
+      dest_(std::exchange(other.dest_, nullptr)), info_(std::exchange(other.info_, nullptr)),
       name_(std::move(other.name_)) {}
 
 CupsDestination::~CupsDestination() {
@@ -121,12 +142,20 @@ CupsDestination::~CupsDestination() {
 }
 
 PageSetup CupsDestination::page() const {
-    return orientedPage(defaultMedia(dest_, info_), defaultLandscape(dest_, info_),
-                        defaultResolution(dest_, info_));
+    http_t* http = connection_->http();
+    // Reverse portrait is printed as portrait: the server hands a page
+    // drawn half round back upright.
+    const int turn = defaultOrientation(http, dest_, info_);
+    return orientedPage(defaultMedia(http, dest_, info_),
+                        turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
+                        defaultResolution(http, dest_, info_),
+                        turn == IPP_ORIENT_REVERSE_LANDSCAPE);
 }
 
 void CupsDestination::print(std::string_view pdf) const {
-    const std::string refused = "Der Drucker " + quoted(name_) + " hat den Ausdruck abgelehnt";
+    http_t* http = connection_->http();
+    if (control_->cancelled)
+        throw PrintCancelled();
     // The page already has the orientation the printer's defaults ask for
     // (a landscape page is turned onto the paper by the server), so the
     // job asks for no further turn.
@@ -134,27 +163,80 @@ void CupsDestination::print(std::string_view pdf) const {
     int count = cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, 0, &options);
     int job = 0;
     const ipp_status_t created =
-        cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest_, info_, &job, nullptr, count, options);
+        cupsCreateDestJob(http, dest_, info_, &job, nullptr, count, options);
     cupsFreeOptions(count, options);
-    if (created > IPP_STATUS_OK_CONFLICTING || job <= 0)
-        fail(refused);
-
-    // A job that was created but not completed is cancelled, so nothing
-    // half-sent waits in the queue; the reason is taken before.
-    const auto cancel = [&](const std::string& reason) {
-        cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest_, job);
-        throw PrinterError(refused + ": " + reason);
-    };
-    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest_, info_, job, nullptr, CUPS_FORMAT_PDF, 0,
-                              nullptr, 1) != HTTP_STATUS_CONTINUE)
-        cancel(cupsLastErrorString());
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE) {
-        const std::string reason = cupsLastErrorString();
-        cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_);
-        cancel(reason);
+    if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) {
+        connection_->throwIfGivenUp();
+        fail("Der Drucker " + quoted(name_) + " hat den Ausdruck abgelehnt");
     }
-    if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_) > IPP_STATUS_OK_CONFLICTING)
-        cancel(cupsLastErrorString());
+    if (control_->jobCreated)
+        control_->jobCreated(job);
+
+    // The reason a step failed: the server's, or the end of the wait.
+    const auto reason = [&]() -> std::string {
+        if (connection_->timedOut())
+            return "keine Antwort nach " + std::to_string(printBound.count()) + " s";
+        // A connection that broke: libcups' own text for it is a guess
+        // ("Host is down" for a server that was killed).
+        if (const int broken = httpError(http))
+            return std::strerror(broken);
+        if (cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
+            cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            return "die Verbindung zum Druckdienst ist abgebrochen";
+        return cupsLastErrorString();
+    };
+    if (control_->cancelled)
+        return notConfirmed(job, "abgebrochen");
+    if (cupsStartDestDocument(http, dest_, info_, job, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1) !=
+        HTTP_STATUS_CONTINUE)
+        return notConfirmed(job, reason());
+    if (cupsWriteRequestData(http, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE) {
+        const std::string why = reason();
+        cupsFinishDestDocument(http, dest_, info_);
+        return notConfirmed(job, why);
+    }
+    if (cupsFinishDestDocument(http, dest_, info_) > IPP_STATUS_OK_CONFLICTING)
+        return notConfirmed(job, reason());
+    // The server's answer alone may be a stale one: the job must be there,
+    // holding its document.
+    const JobState confirmed = jobState(http, dest_, job);
+    if (confirmed.completed() || (confirmed.willPrint() && confirmed.documents > 0))
+        return;
+    notConfirmed(job, confirmed.known ? "Der Druckdienst bestätigt das Dokument nicht" : reason());
+}
+
+void CupsDestination::notConfirmed(int job, const std::string& reason) const {
+    const bool cancelled = control_->cancelled || connection_->cancelled();
+    const std::string lost =
+        "Der Ausdruck auf " + quoted(name_) + " ist nicht sicher angekommen: " + reason + ". ";
+    const std::string numbered = "Der Auftrag " + std::to_string(job);
+    std::unique_ptr<CupsConnection> check;
+    std::string silence;
+    try {
+        check = std::make_unique<CupsConnection>(PrintClock::now() + jobCheckBound, nullptr);
+    } catch (const PrinterError& e) {
+        silence = e.what();
+    }
+    if (check) {
+        if (!cancelled) {
+            const JobState state = jobState(check->http(), dest_, job);
+            if (state.completed())
+                return; // it arrived and is done
+            if (state.willPrint() && state.documents > 0)
+                throw PrinterError(lost + numbered + " ist trotzdem beim Druckdienst angekommen " +
+                                   "und wird gedruckt");
+        }
+        const ipp_status_t status = cupsCancelDestJob(check->http(), dest_, job);
+        if (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_POSSIBLE ||
+            status == IPP_STATUS_ERROR_NOT_FOUND) {
+            if (cancelled)
+                throw PrintCancelled();
+            throw PrinterError(lost + numbered + " wurde gelöscht; es wird nichts gedruckt");
+        }
+        silence = check->timedOut() ? check->silence() : cupsLastErrorString();
+    }
+    throw PrinterError(lost + "Ob der Auftrag " + std::to_string(job) +
+                       " später doch gedruckt wird, " + "ließ sich nicht prüfen: " + silence);
 }
 
 } // namespace trelvino::print

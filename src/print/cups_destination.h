@@ -3,23 +3,32 @@
 // handing it a finished PDF as a job, with every answer checked.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "print/page_setup.h"
+#include "print/print_control.h"
 
 struct cups_dest_s;
 struct _cups_dinfo_s;
 
 namespace trelvino::print {
 
+class CupsConnection;
+
+// Every request goes through one bounded connection (CupsConnection): it
+// ends at the control's deadline or its cancellation, with the server's
+// silence or PrintCancelled.
 class CupsDestination {
 public:
     // The default printer (the user's own choice first, then the server's).
-    // PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when none
-    // is chosen or no server answers; another PrinterError, naming the
-    // printer and the server's reason, when its settings cannot be read.
-    static CupsDestination defaultPrinter();
+    // PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when the
+    // server answers that none is chosen; "Der Druckdienst „S“ ist nicht
+    // erreichbar: …" or "… antwortet nicht …" when it cannot be asked;
+    // another PrinterError, naming the printer and the server's reason,
+    // when its settings cannot be read.
+    static CupsDestination defaultPrinter(PrintControl& control);
 
     CupsDestination(CupsDestination&& other) noexcept;
     CupsDestination& operator=(CupsDestination&&) = delete;
@@ -33,15 +42,26 @@ public:
     // area, the default orientation and resolution.
     PageSetup page() const;
 
-    // Prints the PDF as one job. Returns once the server has taken it
-    // (a stopped printer keeps it queued until it is started again);
-    // PrinterError naming the printer and the server's reason when any
-    // step is refused, and no job is left behind.
+    // Prints the PDF as one job. Returns once the server has confirmed the
+    // document (a stopped printer keeps it queued until it is started
+    // again). A refused job is a PrinterError naming the printer and the
+    // server's reason. Any failure once the job exists is "Der Ausdruck auf
+    // „Q“ ist nicht sicher angekommen: …", followed by what became of the
+    // job: cancelled, still going to be printed, or unknown because the
+    // server cannot be asked. PrintCancelled when the control is cancelled
+    // (a job already created is cancelled on the server).
     void print(std::string_view pdf) const;
 
 private:
-    CupsDestination(cups_dest_s* dest, _cups_dinfo_s* info);
+    CupsDestination(std::unique_ptr<CupsConnection> connection, cups_dest_s* dest,
+                    _cups_dinfo_s* info, PrintControl& control);
+    // Reports a job that was created but not confirmed, after checking it
+    // over a connection of its own; returns when the server had finished
+    // it all the same.
+    void notConfirmed(int job, const std::string& reason) const;
 
+    std::unique_ptr<CupsConnection> connection_;
+    PrintControl* control_;
     cups_dest_s* dest_;
     _cups_dinfo_s* info_;
     std::string name_;

@@ -3,6 +3,8 @@
 // that name can take its place.
 #include "print/default_printer.h"
 
+#include <mutex>
+
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -48,15 +50,21 @@ PrinterModuleEntry loadEntry(const QString& path) {
 
 } // namespace
 
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator, const std::string& module) {
-    loadEntry(QString::fromStdString(module))(texts, separator);
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control,
+                           const std::string& module) {
+    loadEntry(QString::fromStdString(module))(texts, separator, control);
 }
 
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator) {
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control) {
+    // Loaded once, by whichever printout comes first.
+    static std::mutex loading;
     static PrinterModuleEntry entry = nullptr;
-    if (!entry)
-        entry = loadEntry(printerModulePath());
-    entry(texts, separator);
+    {
+        const std::lock_guard lock(loading);
+        if (!entry)
+            entry = loadEntry(printerModulePath());
+    }
+    entry(texts, separator, control);
 }
 
 } // namespace trelvino::print

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "print/mix_table_texts.h"
+#include "print/print_control.h"
 
 namespace trelvino::print {
 
@@ -12,9 +13,12 @@ namespace trelvino::print {
 // loaded; a PrinterError naming it is thrown when it cannot be loaded
 // (with the loader's reason: missing, a library it needs missing, a wrong
 // build) or is not the program's (no entry), and nothing is printed.
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator);
+// The control bounds and cancels it (see printMixTable); it may run on any
+// thread.
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control);
 
 // The same with the module at the given path (for tests).
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator, const std::string& module);
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control,
+                           const std::string& module);
 
 } // namespace trelvino::print

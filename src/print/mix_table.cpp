@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "numbers/number_text.h"
+#include "print/canvas_extent.h"
 #include "print/raster.h"
 
 namespace trelvino::print {
@@ -19,6 +20,8 @@ constexpr int titleHeight = 60;
 constexpr int tableHeight = 40;
 
 constexpr int labelX = 550;
+// A label ends this far inside its column's right line (at 830).
+constexpr int labelRight = 820;
 constexpr int columnACentre = 945;
 constexpr int columnARight = 990;
 constexpr int columnBCentre = 1175;
@@ -41,21 +44,23 @@ struct TextCell {
     int x;
     int y;
     Placement placement;
+    int widest = 0; // when above 0, a wider text is cut to this width
 };
 
 void drawPlaced(Canvas& canvas, const TextCell& cell) {
+    const std::string text = cell.widest > 0 ? elided(canvas, cell.text, cell.widest) : cell.text;
     int left = cell.x;
     switch (cell.placement) {
     case Placement::left:
         break;
     case Placement::right:
-        left -= canvas.textWidth(cell.text);
+        left -= canvas.textWidth(text);
         break;
     case Placement::centred:
-        left -= canvas.textWidth(cell.text) / 2; // half width towards zero
+        left -= canvas.textWidth(text) / 2; // half width towards zero
         break;
     }
-    canvas.drawText({left, cell.y}, cell.text);
+    canvas.drawText({left, cell.y}, text);
 }
 
 void drawCells(Canvas& canvas, bool italic, std::initializer_list<TextCell> cells) {
@@ -106,10 +111,11 @@ std::string litres(const std::string& text) {
     return text + " Liter";
 }
 
-// An optional methanol row: nitromethane or the additive.
+// An optional methanol row: nitromethane or the additive. A label wider
+// than its column (the additive's name is the user's) is cut with "…".
 void drawComponentRow(Canvas& canvas, int top, const std::string& label, const std::string& share,
                       const std::string& quantity, const std::string& price) {
-    drawCells(canvas, true, {{label, labelX, top, Placement::left}});
+    drawCells(canvas, true, {{label, labelX, top, Placement::left, labelRight - labelX}});
     drawCells(canvas, false,
               {{percent(share), columnARight, top, Placement::right},
                {litres(quantity), columnBRight, top, Placement::right},

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 
 #include "numbers/errors.h"
+#include "print/canvas_extent.h"
 #include "print/cups_destination.h"
 #include "print/mix_table.h"
 #include "print/painter_canvas.h"
@@ -56,12 +57,29 @@ std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::st
     const QPointF origin(page.leftMm * page.resolution / mmPerInch,
                          page.topMm * page.resolution / mmPerInch);
     PainterCanvas canvas(writer, origin, subject);
+    // Measured first: how far the page reaches decides its scale.
+    ExtentCanvas extent(canvas);
+    try {
+        drawMixTable(extent, texts, separator);
+    } catch (const numbers::ConversionError&) {
+    }
+    constexpr double unitsPerMm = 10;
+    const double scale =
+        fitScale(extent.right(), extent.bottom(), page.printableWidthMm * unitsPerMm,
+                 page.printableHeightMm * unitsPerMm);
+    canvas.setScale(scale);
+    // A reverse landscape page: the server turns it a quarter anticlockwise
+    // onto the paper like any page wider than the paper, so it is drawn
+    // half round here and comes out turned a quarter clockwise.
+    if (page.upsideDown)
+        canvas.turnUpsideDown();
     if (report) {
         report->originXMm = page.leftMm;
         report->originYMm = page.topMm;
         report->paperWidthMm = page.widthMm;
         report->paperHeightMm = page.heightMm;
         report->resolution = page.resolution;
+        report->scale = scale;
         report->trace = {};
     }
     std::exception_ptr error;
@@ -81,8 +99,10 @@ std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::st
 
 } // namespace
 
-void printMixTable(const MixTableTexts& texts, char separator, PrintReport* report) {
-    const CupsDestination printer = CupsDestination::defaultPrinter();
+void printMixTable(const MixTableTexts& texts, char separator, PrintReport* report,
+                   PrintControl* control) {
+    PrintControl bounded;
+    const CupsDestination printer = CupsDestination::defaultPrinter(control ? *control : bounded);
     if (report)
         report->printer = printer.name();
     QByteArray pdf;
@@ -106,6 +126,8 @@ void printMixTableToPdf(const MixTableTexts& texts, char separator, const std::s
     PageSetup a4;
     a4.leftMm = 10;
     a4.topMm = 10;
+    a4.printableWidthMm = 190;
+    a4.printableHeightMm = 277;
     std::exception_ptr error;
     {
         QPdfWriter writer(QString::fromStdString(path));

@@ -10,7 +10,10 @@ struct PageSetup {
     double leftMm = 0; // the printable area's top-left corner on it
     double topMm = 0;
     bool landscape = false;
-    int resolution = 1200; // dots per inch
+    int resolution = 1200;         // dots per inch
+    double printableWidthMm = 210; // the printable area's size
+    double printableHeightMm = 297;
+    bool upsideDown = false; // reverse landscape: drawn turned half round
 };
 
 // The printer's paper as it is fed (portrait) and its unprintable edges.
@@ -28,6 +31,10 @@ struct Media {
 // print server turns a page wider than the paper), so the paper's bottom
 // edge becomes the page's left and its left edge the page's top: the
 // printable corner is always the page's own top-left.
-PageSetup orientedPage(const Media& media, bool landscape, int resolution);
+// Upside down (the printer's reverse portrait and reverse landscape), the
+// page is the same but drawn turned half round on its sheet: the printable
+// corner is then the one opposite, the paper's right and bottom edges
+// (turned as above for landscape) become the page's left and top.
+PageSetup orientedPage(const Media& media, bool landscape, int resolution, bool upsideDown = false);
 
 } // namespace trelvino::print

@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <QTransform>
 
 #include "print/printer_error.h"
 
@@ -49,6 +50,16 @@ PainterCanvas::~PainterCanvas() {
 void PainterCanvas::finish() {
     if (!painter_.end())
         throw PrinterError(subject_ + " konnte den Ausdruck nicht abschließen");
+}
+
+void PainterCanvas::setScale(double scale) {
+    unitX_ = device_.logicalDpiX() / tenthsOfMmPerInch * scale;
+    unitY_ = device_.logicalDpiY() / tenthsOfMmPerInch * scale;
+    fontDirty_ = true;
+}
+
+void PainterCanvas::turnUpsideDown() {
+    painter_.setWorldTransform(QTransform(-1, 0, 0, -1, device_.width(), device_.height()));
 }
 
 QPointF PainterCanvas::toDevice(Point p) const {

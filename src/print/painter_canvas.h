@@ -26,6 +26,11 @@ public:
 
     // Ends the painter; PrinterError when the device reports a failure.
     void finish();
+    // Draws everything from now on shrunk by the factor about the origin
+    // (texts, lines and pens alike); widths are still given in page units.
+    void setScale(double scale);
+    // Draws everything from now on turned half round on the device's page.
+    void turnUpsideDown();
 
     void setFontName(std::string_view name) override;
     void setFontHeight(int height) override;

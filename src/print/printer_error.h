@@ -1,6 +1,7 @@
 // The error of the printing facility, shown in the program's error box.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "numbers/errors.h"
@@ -10,6 +11,12 @@ namespace trelvino::print {
 class PrinterError : public numbers::Error {
 public:
     explicit PrinterError(const std::string& message) : Error(message) {}
+};
+
+// The printout was cancelled by the user: nothing to report.
+class PrintCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "Der Ausdruck wurde abgebrochen"; }
 };
 
 inline constexpr const char* noDefaultPrinterMessage = "Zur Zeit ist kein Standard-Drucker gewählt";

@@ -5,6 +5,7 @@
 #include "print/mix_table_printer.h"
 
 extern "C" __attribute__((visibility("default"))) void
-trelvinoPrintMixTable(const trelvino::print::MixTableTexts& texts, char separator) {
-    trelvino::print::printMixTable(texts, separator);
+trelvinoPrintMixTable(const trelvino::print::MixTableTexts& texts, char separator,
+                      trelvino::print::PrintControl& control) {
+    trelvino::print::printMixTable(texts, separator, nullptr, &control);
 }

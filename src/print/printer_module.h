@@ -4,12 +4,14 @@
 #pragma once
 
 #include "print/mix_table_texts.h"
+#include "print/print_control.h"
 
 namespace trelvino::print {
 
 // The module's file name and its one entry, printMixTable's counterpart.
 inline constexpr const char* printerModuleFile = "trelvino-printer.so";
 inline constexpr const char* printerModuleEntry = "trelvinoPrintMixTable";
-using PrinterModuleEntry = void (*)(const MixTableTexts& texts, char separator);
+using PrinterModuleEntry = void (*)(const MixTableTexts& texts, char separator,
+                                    PrintControl& control);
 
 } // namespace trelvino::print

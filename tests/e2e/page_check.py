@@ -5,7 +5,7 @@
 # blocks put them, with the pen widths of cells and frames (read from a
 # 254 dpi grey rendering by pdftoppm: one pixel per tenth of a millimetre).
 #
-#   page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS [turned] < EXPECTATIONS
+#   page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS [TURN] < EXPECTATIONS
 #   page_check.py same PDF OTHER_PDF
 #
 # The origin is the printable area's top-left corner on the paper. Page
@@ -16,6 +16,9 @@
 # landscape page turned a quarter anticlockwise onto portrait paper (its
 # top on the paper's left edge), as the print server puts a page wider than
 # the paper; the checks then read the page in the reader's orientation.
+# "upside": a page turned half round on its sheet (reverse portrait);
+# "turned-upside": a landscape page turned a quarter clockwise (reverse
+# landscape, its top on the paper's right edge).
 # "same" checks that two PDFs show one page: the same words in the same
 # boxes (within 0.05 mm) and the same 254 dpi picture.
 # Prints one line a check and "N passed, N failed"; exits 1 on a failure.
@@ -52,7 +55,8 @@ class Checks:
 def words_of(pdf, turned=False):
     xhtml = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox-layout", pdf, "-"],
                            check=True, capture_output=True, text=True).stdout
-    sheet_height = float(re.search(r'<page width="[-0-9.]+" height="([-0-9.]+)"', xhtml).group(1))
+    sheet = re.search(r'<page width="([-0-9.]+)" height="([-0-9.]+)"', xhtml)
+    sheet_width, sheet_height = float(sheet.group(1)), float(sheet.group(2))
     pattern = re.compile(r'<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" '
                          r'xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>')
     entities = [("&lt;", "<"), ("&gt;", ">"), ("&quot;", '"'), ("&apos;", "'"), ("&amp;", "&")]
@@ -62,7 +66,11 @@ def words_of(pdf, turned=False):
         for entity, char in entities:
             text = text.replace(entity, char)
         x0, y0, x1, y1 = (float(m.group(i)) for i in range(1, 5))
-        if turned:  # the page's x runs up the sheet, its y across to the right
+        if turned == "upside":  # the page half round on the sheet
+            x0, y0, x1 = sheet_width - x1, sheet_height - y1, sheet_width - x0
+        elif turned == "turned-upside":  # the page's x runs down the sheet, its y leftwards
+            x0, y0, x1 = y0, sheet_width - x1, y1
+        elif turned:  # the page's x runs up the sheet, its y across to the right
             x0, y0, x1 = sheet_height - y1, x0, sheet_height - y0
         words.append({"x0": x0 * MM_PER_POINT, "y0": y0 * MM_PER_POINT,
                       "x1": x1 * MM_PER_POINT, "text": text, "used": False})
@@ -124,18 +132,34 @@ def render(pdf, turned=False):
     header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+255\s", data)
     width, height = int(header.group(1)), int(header.group(2))
     pixels = data[header.end():]
-    if turned:  # the page's row y is the sheet's column y, read upwards
+    # A turned-back axis counts from the sheet's far edge, which lies inside
+    # the last pixel: the page's pixels then start that fraction early.
+    info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
+    points = re.search(r"Page size:\s+([0-9.]+) x ([0-9.]+)", info)
+    spare_x = width - float(points.group(1)) * 254 / 72
+    spare_y = height - float(points.group(2)) * 254 / 72
+    shift = (0.0, 0.0)
+    if turned == "upside":
+        shift = (spare_x, spare_y)
+    elif turned == "turned-upside":
+        shift = (0.0, spare_x)
+    if turned == "upside":  # half round: every row and column reversed
+        pixels = pixels[:width * height][::-1]
+    elif turned == "turned-upside":  # the page's row y is the sheet's column from the right
+        pixels = b"".join(pixels[width - 1 - y::width] for y in range(width))
+        width, height = height, width
+    elif turned:  # the page's row y is the sheet's column y, read upwards
         pixels = b"".join(pixels[y::width][::-1] for y in range(width))
         width, height = height, width
-    return width, height, pixels
+    return width, height, pixels, shift
 
 
 class Page:
     def __init__(self, pdf, origin, turned=False):
-        self.width, self.height, self.pixels = render(pdf, turned)
+        self.width, self.height, self.pixels, shift = render(pdf, turned)
         # Pixel coordinates of page unit 0: one pixel per page unit.
-        self.x0 = origin[0] * 10
-        self.y0 = origin[1] * 10
+        self.x0 = origin[0] * 10 + shift[0]
+        self.y0 = origin[1] * 10 + shift[1]
 
     def ink(self, px, py):
         if 0 <= px < self.width and 0 <= py < self.height:
@@ -219,8 +243,8 @@ def check_layout(checks, pdf, origin_x, origin_y, rows, turned=None):
         if line.strip():
             anchor, x, y, text = (line.split(" ", 3) + [""])[:4]
             expectations.append((anchor, int(x), int(y), text))
-    check_texts(checks, words_of(pdf, turned == "turned"), origin, expectations)
-    check_grid(checks, Page(pdf, origin, turned == "turned"), int(rows))
+    check_texts(checks, words_of(pdf, turned), origin, expectations)
+    check_grid(checks, Page(pdf, origin, turned), int(rows))
 
 
 def check_same(checks, pdf, other):
@@ -238,12 +262,13 @@ def check_same(checks, pdf, other):
 def main():
     args = sys.argv[1:]
     checks = Checks()
-    if len(args) in (5, 6) and args[0] == "layout" and args[5:] in ([], ["turned"]):
+    if len(args) in (5, 6) and args[0] == "layout" and args[5:] in ([], ["turned"], ["upside"], ["turned-upside"]):
         check_layout(checks, *args[1:])
     elif len(args) == 3 and args[0] == "same":
         check_same(checks, *args[1:])
     else:
-        print("usage: page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS [turned] < EXPECTATIONS\n"
+        print("usage: page_check.py layout PDF ORIGIN_X_MM ORIGIN_Y_MM ROWS "
+              "[turned|upside|turned-upside] < EXPECTATIONS\n"
               "       page_check.py same PDF OTHER_PDF", file=sys.stderr)
         return 2
     print(f"{checks.passed} passed, {checks.failed} failed")

@@ -62,7 +62,8 @@ demo_print() {
 # 0.7 mm).
 geometry() {
     local name=$1
-    "$check" "$e2e_tmp/$name.report" "$e2e_tmp/$name.pdf" 0.3 1.0 >"$e2e_tmp/$name.check" || {
+    "$check" "$e2e_tmp/$name.report" "$e2e_tmp/$name.pdf" 0.3 1.0 ${texts_only:+texts} \
+        >"$e2e_tmp/$name.check" || {
         sed 's/^/    /' "$e2e_tmp/$name.check" >&2; return 1; }
     e2e_log "  $(grep -E 'offsets' "$e2e_tmp/$name.check")"
 }
@@ -75,13 +76,13 @@ page_points() {
 # The landscape page on the sheet, read back turned by page_check.py: the
 # texts at the report's anchors, the grid's lines and fills.
 turned_geometry() {
-    local name=$1 x y rows
+    local name=$1 turn=${2:-turned} x y rows
     read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$name.report")
     rows=$(($(grep -c '^shape 1 1 240' "$e2e_tmp/$name.report") - 3))
     grep '^text ' "$e2e_tmp/$name.report" |
         sed 's/^text \([^ ]*\) \([^ ]*\) [^ ]* [^ ]* [^ ]* /left \1 \2 /' |
         /usr/bin/python3 "$e2e_dir/page_check.py" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" \
-            turned >"$e2e_tmp/$name.check" || {
+            "$turn" >"$e2e_tmp/$name.check" || {
         grep -v '^PASS' "$e2e_tmp/$name.check" | sed 's/^/    /' >&2; return 1; }
     e2e_log "  $(grep -E '^largest' "$e2e_tmp/$name.check")"
 }
@@ -90,7 +91,8 @@ turned_geometry() {
 # size in points, the texts and lines where the report puts them.
 print_and_check() {
     local name=$1 points=$2 turned=""; shift 2
-    [[ ${1:-} == turned ]] && { turned=turned; shift; }
+    [[ ${1:-} == turned || ${1:-} == upside || ${1:-} == turned-upside ]] &&
+        { turned=$1; shift; }
     e2e_check "$name: printed without error" demo_print "$name" "$@" ||
         sed 's/^/    /' "$e2e_tmp/$name.err" >&2
     e2e_check "$name: cups-pdf wrote the PDF" cups_collect_pdf "$e2e_tmp/$name.pdf" || return
@@ -101,7 +103,8 @@ check_page() {
     local name=$1 points=$2 turned=${3:-}
     e2e_check "$name: a sheet of $points pt" e2e_equal "$points" "$(page_points "$e2e_tmp/$name.pdf")"
     if [[ -n $turned ]]; then
-        e2e_check "$name: geometry of the page turned onto the sheet" turned_geometry "$name"
+        e2e_check "$name: geometry of the page turned onto the sheet ($turned)" \
+            turned_geometry "$name" "$turned"
     else
         e2e_check "$name: geometry" geometry "$name"
     fi
@@ -131,6 +134,50 @@ print_and_check letter_landscape "612 x 792" turned "${three_rows_fields[@]}"
 cups_add_queue a5_landscape -o PageSize=A5 -o media=A5 -o orientation-requested-default=4 &&
     cups_set_default "$cups_queue"
 print_and_check a5_landscape "421 x 595" turned "${methanol_fields[@]}"
+
+# The printer's reverse turns: reverse landscape gives a landscape page
+# turned a quarter clockwise onto the sheet (its top on the paper's right
+# edge); reverse portrait is printed upright, as portrait.
+cups_add_queue reverse_portrait -o orientation-requested-default=6 &&
+    cups_set_default "$cups_queue"
+print_and_check reverse_portrait "595 x 842" "${methanol_fields[@]}"
+cups_add_queue reverse_landscape -o orientation-requested-default=5 &&
+    cups_set_default "$cups_queue"
+print_and_check reverse_landscape "595 x 842" turned-upside "${gasoline_fields[@]}"
+
+# Paper narrower than the table: the whole page is drawn shrunk about the
+# printable corner until it fits (the report's scale: the printable width
+# over the table's 152.15 mm); the texts and lines are checked where the
+# shrunk layout puts them.
+scale_is() { # NAME WANTED
+    local got
+    read -r _ _ _ _ _ _ got < <(grep '^page ' "$e2e_tmp/$1.report")
+    LC_ALL=C awk -v got="$got" -v wanted="$2" 'BEGIN { exit !((got - wanted) ^ 2 < 2.5e-7) }' ||
+        { e2e_log "  scale $got, wanted $2"; return 1; }
+}
+cups_add_queue a5 -o PageSize=A5 -o media=A5 && cups_set_default "$cups_queue"
+print_and_check a5 "421 x 595" "${methanol_fields[@]}"
+e2e_check "a5: shrunk to the 148.5 mm sheet" scale_is a5 0.97614
+cups_add_queue envelope -o PageSize=EnvDL && cups_set_default "$cups_queue"
+print_and_check envelope "312 x 624" "${methanol_fields[@]}"
+e2e_check "envelope: shrunk to the 110 mm sheet" scale_is envelope 0.72341
+e2e_check "letter: not shrunk" scale_is letter 1
+e2e_check "A4: not shrunk" scale_is methanol_five_rows 1
+
+# Paper that only the printer description names: a custom size, which the
+# server states neither as media-col-default nor as media-default.
+# The PDF page has whole points (283 x 425) and the server fits it onto the
+# exact sheet, which moves the lines by up to 0.4 mm: the texts are checked.
+cups_add_queue custom -o PageSize=Custom.100x150mm && cups_set_default "$cups_queue"
+texts_only=1 print_and_check custom "283.46 x 425.2" "${methanol_fields[@]}"
+e2e_check "custom: shrunk to the 100 mm sheet" scale_is custom 0.65725
+# A class as the default printer: its first member's paper.
+cups_add_queue member_letter -o PageSize=Letter -o media=Letter &&
+    cups_c lpadmin -p "$cups_queue" -c "trv_class_$$" &&
+    cups_c lpadmin -p "trv_class_$$" -o pdftops-renderer-default=pdftocairo &&
+    cups_c cupsenable "trv_class_$$" &&
+    cups_c cupsaccept "trv_class_$$" && cups_set_default "trv_class_$$"
+print_and_check class "612 x 792" "${gasoline_fields[@]}"
 
 # A queue that refuses jobs: the printout is an error naming the printer
 # and the server's reason, and nothing is queued or printed.
@@ -186,7 +233,13 @@ e2e_check "no default printer chosen" e2e_equal "no system default destination" 
     "$(cups_default)"
 no_default_printer no_default_chosen
 
+# No server at all: the box names the print service, not a missing
+# default printer.
 cups_stop
-no_default_printer no_server
+demo_print no_server "${gasoline_fields[@]}"
+e2e_check "no server: reported as an error" test $? = 1
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+e2e_check "no server: the message names the print service" grep -q \
+    "^Der Druckdienst „${CUPS_SERVER}“ ist nicht erreichbar: ." "$e2e_tmp/no_server.err"
 
 e2e_finish

@@ -74,11 +74,14 @@ double ink(const GreyImage& image, int x, int y) {
     return (255 - image.at(x, y)) / 255.0;
 }
 
+// One pixel per tenth of a millimetre; a page shrunk to fit its paper
+// has its page units shrunk alike.
 struct PixelMap {
     double originX; // pixel coordinate of page unit 0
     double originY;
-    double toX(int x) const { return originX + x; }
-    double toY(int y) const { return originY - y; }
+    double scale = 1;
+    double toX(int x) const { return originX + x * scale; }
+    double toY(int y) const { return originY - y * scale; }
 };
 
 std::optional<GreyImage> readGreyMap(const std::string& path) {
@@ -156,8 +159,8 @@ CheckResult checkTexts(const PrintReport& report, const std::vector<Word>& words
         const std::string first = firstWord(placed.text);
         if (first.empty())
             continue; // an empty text, or one starting with a blank
-        const double left = report.originXMm + placed.topLeft.x / 10.0;
-        const double top = report.originYMm - placed.topLeft.y / 10.0;
+        const double left = report.originXMm + placed.topLeft.x * report.scale / 10.0;
+        const double top = report.originYMm - placed.topLeft.y * report.scale / 10.0;
         const Word* nearest = nullptr;
         double nearestDistance = std::numeric_limits<double>::max();
         for (const Word& w : words) {
@@ -188,7 +191,7 @@ CheckResult checkTexts(const PrintReport& report, const std::vector<Word>& words
 
 CheckResult checkShapes(const PrintReport& report, const GreyImage& image) {
     CheckResult result;
-    const PixelMap map{report.originXMm * 10.0, report.originYMm * 10.0};
+    const PixelMap map{report.originXMm * 10.0, report.originYMm * 10.0, report.scale};
     constexpr int reach = 5; // pixels on each side of a line that are looked at
     int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min();
     int minY = minX, maxY = maxX;
@@ -219,8 +222,11 @@ CheckResult checkShapes(const PrintReport& report, const GreyImage& image) {
             std::snprintf(what, sizeof what,
                           "edge %d,%d-%d,%d pen %d: %.2f px of ink, centred %.2f px off", a.x, a.y,
                           b.x, b.y, shape.penWidth, total, centre - line);
-            const bool thickEnough = total >= shape.penWidth - 0.6;
-            const bool notTooThick = shape.penWidth < 3 || total <= shape.penWidth + 0.6;
+            const double pen = shape.penWidth * report.scale;
+            const bool thickEnough = total >= pen - 0.6;
+            // A shrunk line lies between pixels and spreads over one more.
+            const double spread = report.scale < 1 ? 1.2 : 0.6;
+            const bool notTooThick = shape.penWidth < 3 || total <= pen + spread;
             result.expect(thickEnough && notTooThick && std::abs(centre - line) <= 1.0, what);
         }
         if (shape.filled) {
@@ -247,8 +253,8 @@ CheckResult checkShapes(const PrintReport& report, const GreyImage& image) {
 void writeReport(const PrintReport& r, const std::string& path) {
     std::ofstream out(path);
     char line[160];
-    std::snprintf(line, sizeof line, "page %.4f %.4f %.4f %.4f %d\n", r.originXMm, r.originYMm,
-                  r.paperWidthMm, r.paperHeightMm, r.resolution);
+    std::snprintf(line, sizeof line, "page %.4f %.4f %.4f %.4f %d %.6f\n", r.originXMm, r.originYMm,
+                  r.paperWidthMm, r.paperHeightMm, r.resolution, r.scale);
     out << "printer " << r.printer << '\n' << line;
     for (const PlacedText& t : r.trace.texts)
         out << "text " << t.topLeft.x << ' ' << t.topLeft.y << ' ' << t.width << ' ' << t.height
@@ -274,8 +280,8 @@ std::optional<PrintReport> readReport(const std::string& path) {
         if (kind == "printer") {
             r.printer = line.size() > 8 ? line.substr(8) : "";
         } else if (kind == "page") {
-            if (std::sscanf(line.c_str(), "page %lf %lf %lf %lf %d", &r.originXMm, &r.originYMm,
-                            &r.paperWidthMm, &r.paperHeightMm, &r.resolution) != 5)
+            if (std::sscanf(line.c_str(), "page %lf %lf %lf %lf %d %lf", &r.originXMm, &r.originYMm,
+                            &r.paperWidthMm, &r.paperHeightMm, &r.resolution, &r.scale) < 5)
                 return std::nullopt;
         } else if (kind == "text") {
             PlacedText t;

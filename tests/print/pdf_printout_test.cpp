@@ -4,8 +4,10 @@
 // need them are skipped where they are missing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <QFont>
@@ -153,14 +155,16 @@ TEST_F(PdfPrintout, UnwritableFileIsAPrinterError) {
     }
 }
 
-// main() points the CUPS client at a server that does not exist, so there
-// is no default printer here.
-TEST_F(PdfPrintout, NoDefaultPrinterIsAPrinterError) {
+// main() points the CUPS client at a server that does not exist: that is
+// the print service missing, named, not a missing default printer.
+TEST_F(PdfPrintout, AMissingPrintServiceIsNamed) {
     try {
         printMixTable(gasoline(), ',');
         FAIL() << "no error";
     } catch (const PrinterError& e) {
-        EXPECT_EQ(std::string(e.what()), "Zur Zeit ist kein Standard-Drucker gewählt");
+        EXPECT_EQ(std::string(e.what()), "Der Druckdienst „" +
+                                             qgetenv("CUPS_SERVER").toStdString() +
+                                             "“ ist nicht erreichbar: " + std::strerror(ENOENT));
     }
 }
 

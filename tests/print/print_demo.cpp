@@ -2,17 +2,24 @@
 // with the field texts given on the command line, for end-to-end checks.
 //
 //   print_demo [--pdf FILE] [--report FILE] [--separator C] [--benzin]
-//              [FIELD=TEXT]...
+//              [--hold FILE] [FIELD=TEXT]...
 //
 // FIELD is a field's name (edtProzentNitro, lblGesamtpreis, title, ...).
 // Without --pdf the page goes to the default printer. On an error the
 // message, as the error box words it, goes to the standard error and the
-// exit status is 1.
+// exit status is 1. With --hold, the printout stops once the server has
+// created the job: it writes the job's number into FILE.job and goes on
+// when FILE exists (at most 30 s), so that a test can take the server away
+// in between.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "numbers/errors.h"
@@ -36,7 +43,7 @@ std::string* fieldText(MixTableTexts& texts, std::string_view name) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "print_demo: %s\nusage: print_demo [--pdf FILE] [--report FILE] "
-                 "[--separator C] [--benzin] [FIELD=TEXT]...\n",
+                 "[--separator C] [--benzin] [--hold FILE] [FIELD=TEXT]...\n",
                  why);
     return 2;
 }
@@ -50,7 +57,7 @@ int main(int argc, char** argv) {
 
     MixTableTexts texts;
     texts.title = "Trelvino v1.3.6";
-    std::string pdf, reportPath;
+    std::string pdf, reportPath, hold;
     char separator = ',';
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -61,6 +68,8 @@ int main(int argc, char** argv) {
             reportPath = argv[++i];
         } else if (arg == "--separator" && hasValue && std::strlen(argv[i + 1]) == 1) {
             separator = argv[++i][0];
+        } else if (arg == "--hold" && hasValue) {
+            hold = argv[++i];
         } else if (arg == "--benzin") {
             texts.fuel = trelvino::calc::Fuel::Benzin;
         } else if (const auto eq = arg.find('='); eq != std::string::npos) {
@@ -74,10 +83,19 @@ int main(int argc, char** argv) {
     }
 
     trelvino::print::PrintReport report;
+    trelvino::print::PrintControl control;
+    if (!hold.empty())
+        control.jobCreated = [&hold](int job) {
+            std::ofstream(hold + ".job") << job << '\n';
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!QFileInfo::exists(QString::fromStdString(hold)) &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        };
     int status = 0;
     try {
         if (pdf.empty())
-            trelvino::print::printMixTable(texts, separator, &report);
+            trelvino::print::printMixTable(texts, separator, &report, &control);
         else
             trelvino::print::printMixTableToPdf(texts, separator, pdf, &report);
     } catch (const trelvino::numbers::Error& e) {

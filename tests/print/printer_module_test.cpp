@@ -6,6 +6,9 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,8 +23,9 @@ std::string printError(const std::string& module) {
     MixTableTexts texts;
     texts.title = "Trelvino v1.3.6";
     texts.fuel = calc::Fuel::Benzin;
+    PrintControl control;
     try {
-        printOnDefaultPrinter(texts, ',', module);
+        printOnDefaultPrinter(texts, ',', control, module);
     } catch (const PrinterError& e) {
         return e.what();
     }
@@ -70,9 +74,12 @@ TEST(PrinterModule, ALoadableModuleWithoutTheEntryIsNotTheProgramsOwn) {
     EXPECT_EQ(printError(module), "Das Druckmodul " + module + " gehört nicht zu diesem Programm");
 }
 
-// main() points the CUPS client at a server that does not exist.
+// main() points the CUPS client at a server that does not exist: the box
+// names the print service, not a missing default printer.
 TEST(PrinterModule, ThePrintersErrorsComeThroughTheModule) {
-    EXPECT_EQ(printError(TRELVINO_PRINTER_MODULE), "Zur Zeit ist kein Standard-Drucker gewählt");
+    const std::string server = qgetenv("CUPS_SERVER").toStdString();
+    EXPECT_EQ(printError(TRELVINO_PRINTER_MODULE),
+              "Der Druckdienst „" + server + "“ ist nicht erreichbar: " + std::strerror(ENOENT));
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// The printout as the window runs it: the printing itself on a thread of
+// its own, so that a print server that hangs never freezes the window; a
+// busy cursor at once and a small progress window "Drucke …" with
+// "Abbrechen" shortly after; the printout's error in the error box when
+// it ends. The window thread never waits for the printing thread, except
+// for a moment when the program ends.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "print/mix_table_texts.h"
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace trelvino::app {
+
+class BackgroundPrint : public QObject {
+public:
+    // The progress window belongs to `window`, which shows the busy cursor.
+    explicit BackgroundPrint(QWidget* window);
+    // Cancels a printout still running and gives it a moment to cancel its
+    // job; a printing thread that is still waiting then is left to itself
+    // (it owns what it uses).
+    ~BackgroundPrint() override;
+
+    // Starts printing the texts; while a printout runs, brings its progress
+    // window forward instead.
+    void start(const print::MixTableTexts& texts, char separator);
+    bool running() const { return run_ != nullptr; }
+    // Abbrechen: the printing thread stops waiting and cancels a job it
+    // has created; the window is free at once.
+    void cancel();
+
+    QDialog* progressWindow() const { return progress_; }
+    QPushButton* btnAbbrechen;
+
+private:
+    struct Run;
+    void poll();
+    void end();
+
+    QWidget* window_;
+    QDialog* progress_;
+    QTimer* poll_;
+    std::shared_ptr<Run> run_;
+    int polls_ = 0;
+};
+
+// How long the window lets a printout run without a word before it shows
+// the progress window.
+inline constexpr int progressDelayMs = 250;
+
+} // namespace trelvino::app

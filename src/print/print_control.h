@@ -1,0 +1,29 @@
+// What bounds a printout that runs off the window thread: the time the
+// print server has to answer, and the user's Abbrechen.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+
+namespace trelvino::print {
+
+using PrintClock = std::chrono::steady_clock;
+
+// The time a printout may take, from the first request to the server's
+// confirmation of the document; a server that has not answered by then is
+// given up.
+inline constexpr std::chrono::seconds printBound{15};
+// The time a job's check or cancellation may take after a failure.
+inline constexpr std::chrono::seconds jobCheckBound{3};
+
+struct PrintControl {
+    // Set by another thread: every wait of the printout ends within a
+    // quarter of a second, and a job already created is cancelled.
+    std::atomic<bool> cancelled{false};
+    PrintClock::time_point deadline = PrintClock::now() + printBound;
+    // Runs on the printing thread once the server has created the job.
+    std::function<void(int job)> jobCreated;
+};
+
+} // namespace trelvino::print
