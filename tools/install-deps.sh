@@ -26,6 +26,8 @@ packages=(
     fonts-liberation
     # the Debian package (tools/package.sh) and its checks
     dpkg-dev file lintian desktop-file-utils appstream
+    # Qt's own German texts, which the program loads
+    qt6-translations-l10n
     # the captions' fit is also tested with DejaVu Sans as the only face
     fonts-dejavu-core
     # start-up benchmark: the map-event timer and peak memory
