@@ -14,6 +14,7 @@
 #include "numbers/separator.h"
 #include "platform/desktop_identity.h"
 #include "platform/error_box.h"
+#include "platform/focus_style.h"
 #include "platform/toolkit_texts.h"
 #include "platform/window.h"
 
@@ -44,6 +45,8 @@ Application::Application(std::optional<char> separator) {
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installHintFilter();
+    // The focus and the default button visible in every style.
+    platform::installFocusStyle();
 
     NumberContext numbers{separator.value_or(numbers::userDecimalSeparator())};
     windows_.frmMain = new TfrmMain(windows_, numbers);

@@ -63,9 +63,12 @@ QFrame* placeBevel(QWidget* parent, const char* name, const QRect& box) {
 } // namespace
 
 TfrmInfo::TfrmInfo(QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint),
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::CustomizeWindowHint),
       mainWindow_(mainWindow) {
+    // Owned by the main window: the window manager keeps it with the main
+    // window, so that it is never minimised alone, which would leave the
+    // main window blocked with nothing to answer.
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Info über Trelvino"));
     platform::setFixedClientSize(this, 289, 169);
