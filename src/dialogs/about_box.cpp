@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QStyle>
 
 #include "dialogs/author.h"
 #include "platform/controls.h"
@@ -80,9 +81,12 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     setFont(dialogFont);
     // The title and the links keep their fixed navy and silver, so the box
     // keeps the light face they stand on, with black text, also under a
-    // dark desktop theme (navy on a dark face cannot be read).
-    platform::setColour(this, QPalette::Window, lightFace);
-    platform::setColour(this, QPalette::WindowText, Qt::black);
+    // dark desktop theme (navy on a dark face cannot be read): the style's
+    // light palette, so that the OK button and the bevels go with the face.
+    QPalette light = style()->standardPalette();
+    light.setColor(QPalette::Window, lightFace);
+    light.setColor(QPalette::WindowText, Qt::black);
+    setPalette(light);
 
     // Created back to front: the silver shadow first, the navy title on top.
     lblInfoShadow = placeTitle(this, "lblInfoShadow", {9, 5, 272, 19}, silver);
