@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QPushButton>
-#include <QStyle>
 
 #include "dialogs/author.h"
 #include "platform/controls.h"
@@ -81,11 +80,12 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     setFont(dialogFont);
     // The title and the links keep their fixed navy and silver, so the box
     // keeps the light face they stand on, with black text, also under a
-    // dark desktop theme (navy on a dark face cannot be read): the style's
-    // light palette, so that the OK button and the bevels go with the face.
-    QPalette light = style()->standardPalette();
-    light.setColor(QPalette::Window, lightFace);
+    // dark desktop theme (navy on a dark face cannot be read): a whole
+    // palette made from the light face, so that the OK button and the
+    // bevels go with it (a dark theme's button would stand on it dark).
+    QPalette light(lightFace, lightFace);
     light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
     setPalette(light);
 
     // Created back to front: the silver shadow first, the navy title on top.
