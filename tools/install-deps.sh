@@ -27,8 +27,11 @@ packages=(
     # an IPP Everywhere printer without a printer description (ippeveprinter)
     cups-ipp-utils
     fonts-liberation
-    # the Debian package (tools/package.sh) and its checks
-    dpkg-dev file lintian desktop-file-utils appstream
+    # the Debian package (tools/package.sh) and its checks; the manual
+    # page formatted as man shows it (tests/data)
+    dpkg-dev file lintian desktop-file-utils appstream groff-base
+    # Qt's own German texts, which the program loads
+    qt6-translations-l10n
     # the captions' fit is also tested with DejaVu Sans as the only face
     fonts-dejavu-core
     # start-up benchmark: the map-event timer and peak memory

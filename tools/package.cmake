@@ -20,10 +20,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://trelvino.example")
 # The dependencies come from the shared libraries the files link; added to
 # them, what no link shows: the face the pixel layout was drawn for (any
-# other face is narrowed to fit, a fallback only), and Qt's platform
-# plugins, which Qt loads at start (without them no window can open).
+# other face is narrowed to fit, a fallback only), Qt's platform plugins,
+# which Qt loads at start (without them no window can open), and Qt's
+# German texts, which the program loads for the toolkit's own menus.
+# xdg-open (xdg-utils) hands the about box's links on; without it a click
+# on a link says so.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Trelvino is a small German-language desktop utility for builders of model

@@ -12,7 +12,10 @@
 #include "dialogs/help_window.h"
 #include "dialogs/options_dialog.h"
 #include "numbers/separator.h"
+#include "platform/desktop_identity.h"
 #include "platform/error_box.h"
+#include "platform/focus_style.h"
+#include "platform/toolkit_texts.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -29,6 +32,10 @@ void choosePlatform() {
 
 Application::Application(std::optional<char> separator) {
     platform::setApplicationTitle(QString::fromUtf8(applicationTitleText));
+    platform::setDesktopIdentity(QString::fromUtf8(windowClassName),
+                                 QString::fromUtf8(desktopEntryName));
+    // The toolkit's own texts (context menus, shortcut names) in German.
+    platform::loadToolkitTexts();
     // A face that fits the pixel layout; the named Windows face is not here.
     // Slightly narrowed so that the longest captions keep their gap to the
     // results placed after them.
@@ -38,6 +45,8 @@ Application::Application(std::optional<char> separator) {
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installHintFilter();
+    // The focus and the default button visible in every style.
+    platform::installFocusStyle();
 
     NumberContext numbers{separator.value_or(numbers::userDecimalSeparator())};
     windows_.frmMain = new TfrmMain(windows_, numbers);

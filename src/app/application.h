@@ -39,5 +39,9 @@ void choosePlatform();
 
 // The application's title, the caption of the main window and error box.
 inline constexpr const char* applicationTitleText = "Trelvino v1.3.6";
+// The class name of the program's windows, which the desktop entry names as
+// its StartupWMClass, and that entry's file name.
+inline constexpr const char* windowClassName = "trelvino";
+inline constexpr const char* desktopEntryName = TRELVINO_APP_ID;
 
 } // namespace trelvino::app

@@ -7,22 +7,41 @@
 
 namespace trelvino::app {
 
+namespace {
+
+// The colours carry meaning, which the help text names: white fields are
+// typed into, light-yellow ones show computed quantities (the colour value
+// 11599871: red 255, green 255, blue 176), grey ones computed prices (the
+// light dialog face). They stay so under every desktop theme, a dark one
+// too, each with black text.
+struct RoleColours {
+    QColor face;
+    QColor text;
+};
+
+RoleColours coloursOf(FieldRole role) {
+    switch (role) {
+    case FieldRole::Quantity:
+        return {QColor(255, 255, 176), Qt::black};
+    case FieldRole::Price:
+        return {QColor(240, 240, 240), Qt::black};
+    case FieldRole::Input:
+        break;
+    }
+    return {Qt::white, Qt::black};
+}
+
+} // namespace
+
 void setFieldRole(platform::Edit* field, FieldRole role) {
+    const RoleColours colours = coloursOf(role);
+    platform::setColour(field, QPalette::Base, colours.face);
+    platform::setColour(field, QPalette::Text, colours.text);
     if (role == FieldRole::Input)
         return;
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
     platform::elideWhenCut(field); // a long result shows from its start, cut with "…"
-    // Light yellow is the colour value 11599871 (red 255, green 255, blue 176);
-    // prices take the panel's button-face grey. The text colour goes with
-    // the background, not with the theme: black on the yellow, the
-    // button-face text on the grey, also under a dark palette.
-    const bool quantity = role == FieldRole::Quantity;
-    const QPalette& palette = field->palette();
-    platform::setColour(field, QPalette::Base,
-                        quantity ? QColor(255, 255, 176) : palette.color(QPalette::Button));
-    platform::setColour(field, QPalette::Text,
-                        quantity ? QColor(Qt::black) : palette.color(QPalette::ButtonText));
 }
 
 void setArrowPointer(platform::Edit* field) {

@@ -1,6 +1,6 @@
 // The look and behaviour of a field by its role: white inputs, light-yellow
-// computed quantities, grey computed prices; computed fields are read-only
-// and no tab stop.
+// computed quantities, grey computed prices, each with black text under any
+// desktop theme; computed fields are read-only and no tab stop.
 #pragma once
 
 namespace trelvino::platform {

@@ -51,6 +51,10 @@ void KeyFilters::FormatierenAlsWaehrung(platform::Edit& sender) {
 }
 
 void KeyFilters::attachNumber(platform::Edit* field) {
+    // The keypad's decimal key types the decimal separator, also where the
+    // keyboard layout puts the other one on it (a US layout under German
+    // regional settings).
+    field->setKeypadDecimal(static_cast<char16_t>(numbers_.separator));
     field->setOnKeyPress([this, field](char16_t& key) { Eingabe(*field, key); });
 }
 

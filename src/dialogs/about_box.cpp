@@ -63,9 +63,12 @@ QFrame* placeBevel(QWidget* parent, const char* name, const QRect& box) {
 } // namespace
 
 TfrmInfo::TfrmInfo(QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint),
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::CustomizeWindowHint),
       mainWindow_(mainWindow) {
+    // Owned by the main window: the window manager keeps it with the main
+    // window, so that it is never minimised alone, which would leave the
+    // main window blocked with nothing to answer.
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Info über Trelvino"));
     platform::setFixedClientSize(this, 289, 169);
@@ -77,9 +80,13 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     setFont(dialogFont);
     // The title and the links keep their fixed navy and silver, so the box
     // keeps the light face they stand on, with black text, also under a
-    // dark desktop theme (navy on a dark face cannot be read).
-    platform::setColour(this, QPalette::Window, lightFace);
-    platform::setColour(this, QPalette::WindowText, Qt::black);
+    // dark desktop theme (navy on a dark face cannot be read): a whole
+    // palette made from the light face, so that the OK button and the
+    // bevels go with it (a dark theme's button would stand on it dark).
+    QPalette light(lightFace, lightFace);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(light);
 
     // Created back to front: the silver shadow first, the navy title on top.
     lblInfoShadow = placeTitle(this, "lblInfoShadow", {9, 5, 272, 19}, silver);

@@ -17,7 +17,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <optional>
 
 #include "dialogs/help_texts.h"
 #include "platform/controls.h"
@@ -32,8 +34,33 @@ namespace {
 constexpr int clientWidth = 433;
 constexpr int clientHeight = 177;
 
+// What a reading key does to a help text's vertical scroll bar: the arrows
+// up and down, PageUp, PageDown, Home and End, without Shift, Ctrl or Alt.
+std::optional<QAbstractSlider::SliderAction> readingScroll(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+    default:
+        return std::nullopt;
+    }
+}
+
 // A help text: wraps at word boundaries, scrolls vertically, Tab leaves it.
-// A memo that does not take Enter passes the key on to its window.
+// A memo that does not take Enter passes the key on to its window. In a
+// read-only text the reading keys scroll the text itself (the caret would
+// first have to reach the edge of the view).
 class HelpMemo : public QPlainTextEdit {
 public:
     HelpMemo(QWidget* parent, bool takesEnter) : QPlainTextEdit(parent), takesEnter_(takesEnter) {}
@@ -43,6 +70,11 @@ protected:
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && !takesEnter_) {
             event->ignore();
+            return;
+        }
+        if (const auto scroll = readingScroll(*event); scroll && isReadOnly()) {
+            verticalScrollBar()->triggerAction(*scroll);
+            event->accept();
             return;
         }
         QPlainTextEdit::keyPressEvent(event);
@@ -141,6 +173,21 @@ void TfrmHilfe::ensurePages() {
         this->*entry.memo = memo;
     }
     PageControl->setCurrentIndex(calc::toolIndex(toolPage_));
+}
+
+void TfrmHilfe::keyPressEvent(QKeyEvent* event) {
+    // A reading key that no control took (the focus on the page tabs, or
+    // on none, as on the first page, whose text is no tab stop) scrolls
+    // the text of the page shown.
+    const auto scroll = readingScroll(*event);
+    const int page = PageControl->currentIndex();
+    if (!scroll || page < 0 || page >= static_cast<int>(std::size(helpPages))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (QPlainTextEdit* memo = this->*helpPages[page].memo)
+        memo->verticalScrollBar()->triggerAction(*scroll);
+    event->accept();
 }
 
 bool TfrmHilfe::event(QEvent* event) {

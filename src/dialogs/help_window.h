@@ -52,6 +52,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The reading keys (arrows up and down, PageUp, PageDown, Home, End)
+    // scroll the shown page's text wherever the focus is in the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ensurePages();

@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/frame.h"
+#include "platform/group_frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
 #include "settings/window_state.h"
@@ -56,16 +57,20 @@ static_assert(std::ranges::all_of(boxes, [](const Box& row) {
 } // namespace
 
 TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
       mainWindow_(mainWindow) {
+    // Owned by the main window: the window manager keeps it with the main
+    // window, so that it is never minimised alone, which would leave the
+    // main window blocked with nothing to answer.
     setObjectName(QStringLiteral("frmOptionen"));
     setWindowTitle(QStringLiteral("Optionen"));
     platform::setFixedClientSize(this, 329, 153);
     setModal(true);
 
-    gbOptionenSpeichern = new QGroupBox(QStringLiteral(" Beim Beenden speichern "), this);
-    gbOptionenSpeichern->setObjectName(QStringLiteral("gbOptionenSpeichern"));
+    // Classic frames: the check boxes stand close under the captions.
+    gbOptionenSpeichern = new platform::GroupFrame(this, "gbOptionenSpeichern",
+                                                   QStringLiteral(" Beim Beenden speichern "));
     gbOptionenSpeichern->setGeometry(8, 8, 153, 137);
     const QList<QWidget*> saveBoxes = placeBoxes(&TfrmOptionen::gbOptionenSpeichern);
     btnSpeichern = new QPushButton(QStringLiteral("Jetzt speichern"), gbOptionenSpeichern);
@@ -75,8 +80,8 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     platform::setHint(btnSpeichern, QStringLiteral("Optionen jetzt speichern"));
     platform::onClick(btnSpeichern, this, [this] { SpeichernOptionen(SaveSender::SaveButton); });
 
-    gbOptionenSonstiges = new QGroupBox(QStringLiteral(" Sonstiges "), this);
-    gbOptionenSonstiges->setObjectName(QStringLiteral("gbOptionenSonstiges"));
+    gbOptionenSonstiges =
+        new platform::GroupFrame(this, "gbOptionenSonstiges", QStringLiteral(" Sonstiges "));
     gbOptionenSonstiges->setGeometry(168, 8, 153, 57);
     const QList<QWidget*> otherBoxes = placeBoxes(&TfrmOptionen::gbOptionenSonstiges);
     platform::setHintMode(cbTooltips, platform::HintMode::Always);

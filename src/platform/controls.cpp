@@ -47,6 +47,12 @@ char16_t typedCharacter(const QKeyEvent& event) {
     return 0;
 }
 
+bool isKeypadDecimal(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma) &&
+           !event.text().isEmpty();
+}
+
 Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
     setObjectName(QString::fromLatin1(name));
     // A field has no maximum length: a long pasted or stored text is kept
@@ -59,15 +65,22 @@ Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
-    if (onKeyPress_) {
-        char16_t key = typedCharacter(*event);
-        if (key != 0) {
-            const bool ok = guarded([&] { onKeyPress_(key); });
-            if (!ok || key == 0) {
-                event->accept();
-                return;
-            }
+    const char16_t own = typedCharacter(*event);
+    char16_t key = keypadDecimal_ != 0 && isKeypadDecimal(*event) ? keypadDecimal_ : own;
+    if (onKeyPress_ && key != 0) {
+        const bool ok = guarded([&] { onKeyPress_(key); });
+        if (!ok || key == 0) {
+            event->accept();
+            return;
         }
+    }
+    if (key != own) {
+        // Another character than the key's own: the field takes that one.
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(key)),
+                           event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

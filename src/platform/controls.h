@@ -2,8 +2,9 @@
 // - an edit field's change handler runs whenever its text changes, typed or
 //   set by the program, inside the setting call; setting the same text runs
 //   nothing;
-// - a key handler sees each typed character first and may discard it
-//   (Backspace, Enter and control characters such as Ctrl+V are characters);
+// - a key handler sees each typed character first and may discard it or
+//   put another in its place (Backspace, Enter and control characters such
+//   as Ctrl+V are characters);
 // - an exit handler runs when the focus moves from the field to another
 //   control of the same window;
 // - check boxes and radio buttons run their click handler also when the
@@ -28,12 +29,16 @@ class QMouseEvent;
 
 namespace trelvino::platform {
 
-// Key handler: the typed character by reference; set it to 0 to discard it.
+// Key handler: the typed character by reference; set it to 0 to discard it,
+// or to another character, which the field then takes instead.
 using KeyHandler = std::function<void(char16_t& key)>;
 
 // The character a key press types, as the key handlers see it, or 0 when
 // the key types no character (arrows, Delete, function keys, Tab).
 char16_t typedCharacter(const QKeyEvent& event);
+// Whether the key press is the keypad's decimal key typing its character
+// (a full stop or a comma, as the keyboard layout has it).
+bool isKeypadDecimal(const QKeyEvent& event);
 
 class Edit : public QLineEdit {
     Q_OBJECT
@@ -43,6 +48,10 @@ public:
     void setOnChange(Handler handler) { onChange_ = std::move(handler); }
     void setOnKeyPress(KeyHandler handler) { onKeyPress_ = std::move(handler); }
     void setOnExit(Handler handler) { onExit_ = std::move(handler); }
+    // The character the keypad's decimal key types here (a number field's
+    // decimal separator), whatever the keyboard layout puts on that key;
+    // 0, the default, keeps the layout's.
+    void setKeypadDecimal(char16_t character) { keypadDecimal_ = character; }
 
     std::string textUtf8() const { return text().toStdString(); }
     void setTextUtf8(const std::string& text) { setText(QString::fromStdString(text)); }
@@ -55,6 +64,7 @@ private:
     Handler onChange_;
     KeyHandler onKeyPress_;
     Handler onExit_;
+    char16_t keypadDecimal_ = 0;
 };
 
 class CheckBox : public QCheckBox {

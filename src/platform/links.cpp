@@ -19,8 +19,15 @@ void LinkOpener::install(LinkOpener* opener) {
     installed = opener;
 }
 
+LinkError::LinkError()
+    : numbers::Error("Kein Programm zum Öffnen des Links gefunden (xdg-open aus dem Paket "
+                     "xdg-utils)") {}
+
 void DesktopLinkOpener::open(const QString& url) {
-    QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+    // False only when nothing could be started: no xdg-open, and none of
+    // the browsers Qt knows of.
+    if (!QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode)))
+        throw LinkError();
 }
 
 } // namespace trelvino::platform

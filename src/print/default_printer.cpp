@@ -3,10 +3,10 @@
 // that name can take its place.
 #include "print/default_printer.h"
 
-#include <mutex>
-
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <mutex>
 
 #include "print/module_place.h"
 #include "print/printer_error.h"
@@ -16,12 +16,13 @@ namespace trelvino::print {
 
 namespace {
 
-// Qt wraps the loader's reason as "Cannot load library PATH: (REASON)"; the
+// Qt wraps the loader's reason as "Cannot load library PATH: (REASON)", in
+// the words of Qt's German catalogue once the program has loaded it; the
 // box names the module already, so only the reason is kept.
 std::string loaderReason(const QLibrary& module) {
     QString reason = module.errorString();
-    const QString wrapper =
-        QLatin1String("Cannot load library ") + module.fileName() + QLatin1String(": ");
+    const QString wrapper = QCoreApplication::translate("QLibrary", "Cannot load library %1: %2")
+                                .arg(module.fileName(), QString());
     if (reason.startsWith(wrapper))
         reason.remove(0, wrapper.size());
     if (reason.startsWith(QLatin1Char('(')) && reason.endsWith(QLatin1Char(')')))

@@ -1,6 +1,7 @@
 // Under a dark palette every text stays readable: where a field or label
 // keeps a fixed background by its role, its text colour is fixed to match.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <cmath>
 
@@ -85,6 +86,50 @@ TEST(DarkPalette, FixedBackgroundsCarryTextThatMatchesThem) {
             EXPECT_GE(contrast(label->palette().color(QPalette::WindowText), face), 4.5)
                 << label->objectName().toStdString() << " " << label->text().toStdString();
         }
+        // The about box's OK button goes with the box's light face.
+        auto* ok = info->findChild<QPushButton*>(QStringLiteral("btnOK"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_GE(contrast(ok->palette().color(QPalette::ButtonText),
+                           ok->palette().color(QPalette::Button)),
+                  4.5);
+        EXPECT_GE(luminance(ok->palette().color(QPalette::Button)), 0.5) << "a light button";
+        program.finish();
+    }
+    std::filesystem::remove(settings::settingsPath());
+    platform::ErrorBox::install(nullptr);
+    QApplication::setPalette(before);
+}
+
+// A field's colour says what it is, as the help explains: white to type
+// into, light yellow a computed quantity, grey a computed price; under the
+// light and the dark palette alike, each with black text.
+TEST(DarkPalette, FieldsKeepTheColoursTheHelpNames) {
+    const QPalette before = QApplication::palette();
+    std::filesystem::remove(settings::settingsPath());
+    platform::RecordingErrorBox box;
+    platform::ErrorBox::install(&box);
+    const std::pair<const char*, QPalette> palettes[] = {{"light", before},
+                                                         {"dark", darkPalette()}};
+    const QColor white(255, 255, 255), yellow(255, 255, 176), grey(240, 240, 240);
+    for (const auto& [name, palette] : palettes) {
+        QApplication::setPalette(palette);
+        app::Application program(',');
+        int counts[3] = {};
+        for (auto* field : program.windows().frmMain->findChildren<platform::Edit*>()) {
+            const bool quantity = field->objectName().startsWith(QLatin1String("edtMenge"));
+            const int kind = !field->isReadOnly() ? 0 : quantity ? 1 : 2;
+            ++counts[kind];
+            const QColor face[] = {white, yellow, grey};
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                EXPECT_EQ(field->palette().color(group, QPalette::Base), face[kind])
+                    << name << " " << field->objectName().toStdString();
+                EXPECT_EQ(field->palette().color(group, QPalette::Text), QColor(Qt::black))
+                    << name << " " << field->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(counts[0], 20) << name << ": inputs";
+        EXPECT_EQ(counts[1], 6) << name << ": quantities";
+        EXPECT_EQ(counts[2], 7) << name << ": prices and the methanol share";
         program.finish();
     }
     std::filesystem::remove(settings::settingsPath());

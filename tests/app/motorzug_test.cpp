@@ -1,6 +1,8 @@
 // The thrust-line page driven by keys: typing, filtering, Enter, pasting.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <utility>
 
 #include "app/motorzug_page.h"
 #include "app/spritmix_page.h"
@@ -52,6 +54,30 @@ TEST_F(Motorzug, TheNumberFilterAdmitsDigitsBackspaceAndOneSeparator) {
         type(page->edtRumpfbreite, c.typed);
         EXPECT_EQ(page->edtRumpfbreite->text(), c.shown) << c.typed;
     }
+}
+
+// A US layout under German regional settings puts a full stop on the
+// keypad's decimal key, a German layout a comma; either way the key types
+// the decimal separator, and only once.
+TEST_F(Motorzug, TheKeypadDecimalKeyTypesTheSeparatorWhateverTheLayout) {
+    for (const auto& [key, text] :
+         {std::pair{Qt::Key_Period, "."}, std::pair{Qt::Key_Comma, ","}}) {
+        replace(page->edtRumpfbreite, "1");
+        for (int press = 0; press < 2; ++press) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::KeypadModifier, QString::fromLatin1(text));
+            QApplication::sendEvent(page->edtRumpfbreite, &event);
+        }
+        type(page->edtRumpfbreite, "5");
+        EXPECT_EQ(page->edtRumpfbreite->text(), "1,5") << "keypad " << text;
+    }
+    // The speed fields take whole numbers: the key adds nothing there.
+    main->PageControl->setCurrentIndex(2);
+    QLineEdit* speed = main->findChild<QLineEdit*>(QStringLiteral("edtDrehzahl1"));
+    ASSERT_NE(speed, nullptr);
+    replace(speed, "10");
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("."));
+    QApplication::sendEvent(speed, &event);
+    EXPECT_EQ(speed->text(), "10");
 }
 
 TEST_F(Motorzug, ASeparatorOverASelectionHoldingTheOnlySeparatorIsDiscarded) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <map>
 #include <span>
 
 #include "app/motorzug_page.h"
@@ -191,6 +192,65 @@ TEST_F(HelpWindow, TabMovesTheFocusOutOfTheTextsInsteadOfTypingATab) {
     QTest::keyClick(help->MemoSpritmix, Qt::Key_Tab);
     EXPECT_EQ(help->MemoSpritmix->toPlainText(), before);
     EXPECT_FALSE(help->MemoSpritmix->hasFocus());
+}
+
+// With the help window active, the reading keys scroll the shown text,
+// wherever the focus is: on the page tabs as the window opens (the first
+// text is no tab stop), or in a read-only text the user clicked into.
+TEST_F(HelpWindow, TheReadingKeysScrollTheShownTextFromTheKeyboard) {
+    struct Step {
+        Qt::Key key;
+        const char* expected; // top, step (one line down), page, end, end-step
+    };
+    const Step steps[] = {{Qt::Key_PageDown, "page"}, {Qt::Key_End, "end"},
+                          {Qt::Key_Up, "end-step"},   {Qt::Key_Home, "top"},
+                          {Qt::Key_Down, "step"},     {Qt::Key_PageUp, "top"}};
+    // In the text that takes typing, the arrows, Home and End move the
+    // caret, as in any editor; the pages scroll it.
+    const Step editorSteps[] = {{Qt::Key_PageDown, "page"}, {Qt::Key_PageUp, "top"}};
+    struct Case {
+        int tool;
+        QPlainTextEdit* dialogs::TfrmHilfe::*memo;
+        bool clickedInto;
+    };
+    const Case cases[] = {{0, &dialogs::TfrmHilfe::MemoMotorsturz, false},
+                          {0, &dialogs::TfrmHilfe::MemoMotorsturz, true},
+                          {1, &dialogs::TfrmHilfe::MemoSpritmix, false},
+                          {2, &dialogs::TfrmHilfe::MemoSpritverbrauch, false},
+                          {2, &dialogs::TfrmHilfe::MemoSpritverbrauch, true}};
+    for (const Case& c : cases) {
+        main->PageControl->setCurrentIndex(c.tool);
+        openHelp();
+        QPlainTextEdit* memo = help->*c.memo;
+        SCOPED_TRACE(memo->objectName().toStdString() + (c.clickedInto ? ", clicked into" : ""));
+        ASSERT_TRUE(memo->isVisible());
+        if (c.clickedInto)
+            memo->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(memo->focusPolicy() == Qt::ClickFocus, c.tool == 0) << "no new tab stop";
+        QScrollBar* bar = memo->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "a text longer than its view";
+        bar->setValue(0);
+        const bool editor = QApplication::focusWidget() == memo && !memo->isReadOnly();
+        for (const Step& step : editor ? std::span<const Step>(editorSteps) : std::span(steps)) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            ASSERT_EQ(target->window(), help);
+            QTest::keyClick(target, step.key);
+            // A page is a view's height of lines, give or take the line
+            // the view stops at.
+            const std::map<std::string, std::pair<int, int>> values = {
+                {"top", {0, 0}},
+                {"step", {bar->singleStep(), 0}},
+                {"page", {std::min(bar->maximum(), bar->pageStep()), 1}},
+                {"end", {bar->maximum(), 0}},
+                {"end-step", {bar->maximum() - bar->singleStep(), 0}}};
+            const auto [expected, slack] = values.at(step.expected);
+            EXPECT_NEAR(bar->value(), expected, slack)
+                << QKeySequence(step.key).toString().toStdString();
+        }
+        help->close();
+        activateMain();
+    }
 }
 
 TEST(DockingRule, BelowWhenThereIsRoomOtherwiseAbove) {

@@ -52,6 +52,13 @@ e2e_check "its Exec is a plain trelvino" \
     grep -qx 'Exec=trelvino' "$unpacked/usr/share/applications/$app_id.desktop"
 e2e_check "the metainfo is valid" \
     appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
+e2e_check "its StartupWMClass is the windows' class name" \
+    grep -qx 'StartupWMClass=trelvino' "$unpacked/usr/share/applications/$app_id.desktop"
+control_field() { dpkg-deb --field "$deb" "$1"; }
+e2e_check "it depends on Qt's German texts" \
+    grep -qw 'qt6-translations-l10n' <<<"$(control_field Depends)"
+e2e_check "it recommends xdg-utils for the links" \
+    grep -qw 'xdg-utils' <<<"$(control_field Recommends)"
 module=$(find "$unpacked/usr/lib" -path '*/trelvino/trelvino-printer.so')
 e2e_check "the printer module is in the private library folder, not beside the program" \
     test -n "$module" -a ! -e "$unpacked/usr/bin/trelvino-printer.so"

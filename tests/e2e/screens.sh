@@ -138,6 +138,15 @@ if [[ $look == dark ]]; then
         awk -v m="$mean" 'BEGIN { exit !(m < 0.45) }' || { e2e_log "  mean brightness $mean"; return 1; }
     }
     e2e_check "the window is drawn in the dark palette" dark
+    # The about box keeps its light face, its OK button (at 108, 136, 73 x
+    # 25) light with it.
+    light_ok() {
+        local mean
+        mean=$(convert "$e2e_out/screens-dark-info.png" -crop 73x25+108+136 -colorspace Gray \
+            -format '%[fx:mean]' info:)
+        awk -v m="$mean" 'BEGIN { exit !(m > 0.6) }' || { e2e_log "  the OK button's mean brightness $mean"; return 1; }
+    }
+    e2e_check "the about box's OK button is light on its light face" light_ok
 fi
 
 # The printout does not depend on the screen's look.

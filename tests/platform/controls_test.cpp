@@ -129,6 +129,49 @@ TEST_F(KeyFilters, ADiscardedCharacterNeverReachesTheField) {
     EXPECT_EQ(field.text(), "12") << "a discarded backspace deletes nothing";
 }
 
+// The keypad's decimal key types a full stop or a comma as the keyboard
+// layout has it (KP_Decimal, KP_Separator); a field that names its own
+// character takes that one, and a handler may put another character in
+// place of the typed one.
+TEST_F(KeyFilters, AReplacedCharacterReachesTheFieldAndTheKeypadDecimalTypesTheFieldsOwn) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        char16_t keypadDecimal; // 0: the layout's
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"keypad full stop, comma field", Qt::Key_Period, Qt::KeypadModifier, ".", u',', "1,"},
+        {"keypad comma, full stop field", Qt::Key_Comma, Qt::KeypadModifier, ",", u'.', "1."},
+        {"keypad full stop with Shift", Qt::Key_Period, Qt::KeypadModifier | Qt::ShiftModifier, ".",
+         u',', "1,"},
+        {"keypad full stop, field of the layout's", Qt::Key_Period, Qt::KeypadModifier, ".", 0,
+         "1."},
+        {"main full stop stays", Qt::Key_Period, Qt::NoModifier, ".", u',', "1."},
+        {"letter replaced by the handler", Qt::Key_A, Qt::NoModifier, "a", u',', "1b"},
+    };
+    for (const Case& c : cases) {
+        Edit field(nullptr, "field");
+        field.setText("1");
+        field.setKeypadDecimal(c.keypadDecimal);
+        QString seen;
+        field.setOnKeyPress([&](char16_t& key) {
+            seen = QChar(key);
+            if (key == u'a')
+                key = u'b';
+        });
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+        QApplication::sendEvent(&field, &press);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.shown)) << c.name;
+        EXPECT_EQ(seen, c.keypadDecimal != 0 && c.modifiers.testFlag(Qt::KeypadModifier)
+                            ? QString(QChar(c.keypadDecimal))
+                            : QString::fromLatin1(c.text))
+            << c.name << ": the handler sees the character the field takes";
+    }
+}
+
 // The editing and moving keys with the texts X11 gives them (as a key
 // probe under Xvfb reported): Delete carries DEL, Tab a tab character,
 // keypad Delete nothing. None is a typed character, so a filter that
