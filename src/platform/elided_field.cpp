@@ -18,6 +18,7 @@ namespace {
 
 // The line edit's own margins around its text, in pixels.
 constexpr int horizontalMargin = 2;
+constexpr int verticalMargin = 1;
 
 class ElidedDisplay : public QObject {
 public:
@@ -88,8 +89,9 @@ private:
                       ->subElementRect(QStyle::SE_LineEditContents, &option, field_)
                       .marginsRemoved(field_->textMargins());
         const int height = field_->fontMetrics().height();
-        return {r.x() + horizontalMargin, r.y() + (r.height() - height + 1) / 2,
-                r.width() - 2 * horizontalMargin, height};
+        const int y = field_->alignment() & Qt::AlignTop ? r.y() + verticalMargin
+                                                         : r.y() + (r.height() - height + 1) / 2;
+        return {r.x() + horizontalMargin, y, r.width() - 2 * horizontalMargin, height};
     }
 
     // Whether the whole text needs more room than the line has (as the line

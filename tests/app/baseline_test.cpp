@@ -4,8 +4,10 @@
 #include <QTabWidget>
 #include <optional>
 
+#include "app/spritmix_page.h"
 #include "app_fixture.h"
 #include "platform/controls.h"
+#include "platform/elided_field.h"
 
 using namespace trelvino;
 
@@ -75,4 +77,24 @@ TEST_F(Baselines, CaptionsAndFieldTextsLineUp) {
         }
     }
     EXPECT_GE(pairs, 10) << "captions found beside fields";
+}
+
+// A result too long for its field is drawn cut with "…" by the program,
+// not by the field: its text still stands on the rows a whole one does.
+TEST_F(Baselines, ACutResultStandsWhereAWholeOneDoes) {
+    auto* mix = main->tabSpritmix;
+    main->PageControl->setCurrentWidget(mix);
+    QApplication::processEvents();
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    platform::Edit* price = mix->edtPreisMengeMethanol;
+    mix->edtMengeGesamtMethanol->setTextUtf8("5");
+    mix->edtPreisMethanol->setTextUtf8("2,5");
+    ASSERT_FALSE(platform::isElided(price));
+    const auto whole = inkRows(price, 3);
+    mix->edtPreisMethanol->setTextUtf8("20000");
+    ASSERT_TRUE(platform::isElided(price)) << price->textUtf8();
+    const auto cut = inkRows(price, 3);
+    ASSERT_TRUE(whole && cut);
+    EXPECT_EQ(cut->first, whole->first) << "tops of the digits";
 }
