@@ -4,8 +4,10 @@
 # session, five minutes) and the Debian package end to end (label package:
 # a Release build of its own in build-package/, checked and run as the user
 # nobody); then each fuzz target for SECONDS (default 60; tools/fuzz.sh),
-# and the unit and window tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (tools/sanitize.sh). Every part runs even when
+# the unit and window tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (tools/sanitize.sh), and the unit tests and the
+# probe script with the extended type computed in software
+# (tools/test-soft.sh). Every part runs even when
 # one before it failed; the exit status is non-zero when any failed.
 #
 #   bash tools/harden.sh [SECONDS]
@@ -22,4 +24,5 @@ else
 fi
 bash tools/fuzz.sh "$seconds" || failed=1
 bash tools/sanitize.sh -j2 || failed=1
+bash tools/test-soft.sh || failed=1
 exit $failed
