@@ -10,6 +10,8 @@ packages=(
     # build
     build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev
     libgtest-dev googletest clang clang-14 libclang-rt-14-dev
+    # the extended type in software (tools/test-soft.sh, other architectures)
+    libmpfr-dev
     # the formatting check (tools/check-format.sh)
     clang-format-14 git
     # the locale the program is tested under
@@ -52,8 +54,12 @@ as_root() {
     fi
 }
 
+# Installed for this machine's architecture (or for all): with a foreign
+# architecture added (tools/cross-build.sh), a package has a line for each.
+native_arch=$(dpkg --print-architecture)
 installed() {
-    [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null |
+        grep -qE "^($native_arch|all) installed$"
 }
 
 missing=()

@@ -27,6 +27,7 @@ rm -rf "$build/cpack"
 mkdir -p dist
 package=$(find "$build/cpack" -maxdepth 1 -name 'trelvino_*.deb')
 [[ -n "$package" ]] || { echo "package.sh: CPack made no package" >&2; exit 1; }
-rm -f dist/trelvino_*.deb
+# Earlier packages of this architecture go; those of another one stay.
+rm -f dist/trelvino_*_"${package##*_}"
 mv "$package" dist/
 echo "dist/$(basename "$package")"

@@ -12,7 +12,7 @@ using numbers::Extended;
 // (pi x degrees) / 180 in extended precision, each step rounded, then the tangent.
 Extended tangentOfDegrees(float degrees) {
     const Extended piTimesAngle = numbers::mul(numbers::pi, degrees);
-    const Extended radians = numbers::div(piTimesAngle, 180.0L);
+    const Extended radians = numbers::div(piTimesAngle, 180);
     return numbers::tan(radians);
 }
 

@@ -1,8 +1,6 @@
 // Checked single-precision stores and extended arithmetic.
 #include "numbers/checked.h"
 
-#include <cmath>
-
 #include "numbers/errors.h"
 
 namespace trelvino::numbers {
@@ -11,9 +9,9 @@ namespace {
 // An infinite or undefined result of finite operands is the program's error;
 // finite results pass unchanged (underflow and inexactness are no errors).
 Extended checkedResult(Extended result, Extended a, Extended b) {
-    if (std::isnan(result))
+    if (isNan(result))
         throw InvalidOperation();
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b))
+    if (isInf(result) && isFinite(a) && isFinite(b))
         throw Overflow();
     return result;
 }
@@ -24,12 +22,12 @@ float toSingle(Extended v) {
     // Half a unit above the largest single, (2 - 2^-24) x 2^127, is the tie
     // between it and 2^128, and ties go to the even 2^128: from there on the
     // rounding is infinite. Testing first also keeps the conversion defined.
-    constexpr Extended firstInfinite = 0x1.ffffffp127L;
-    if (std::isnan(v))
+    constexpr Extended firstInfinite = 0x1.ffffffp127;
+    if (isNan(v))
         throw InvalidOperation();
-    if (std::fabs(v) >= firstInfinite)
+    if (absolute(v) >= firstInfinite)
         throw Overflow();
-    return static_cast<float>(v);
+    return roundToSingle(v);
 }
 
 Extended add(Extended a, Extended b) {
@@ -49,7 +47,7 @@ Extended mul(Extended a, Extended b) {
 
 Extended div(Extended a, Extended b) {
     if (b == 0) {
-        if (a == 0 || std::isnan(a))
+        if (a == 0 || isNan(a))
             throw InvalidOperation();
         throw DivisionByZero();
     }
@@ -59,10 +57,10 @@ Extended div(Extended a, Extended b) {
 
 Extended tan(Extended x) {
     // The tangent is defined for arguments below 2^63 in magnitude only.
-    constexpr Extended limit = 0x1p63L;
-    if (std::isnan(x) || std::fabs(x) >= limit)
+    constexpr Extended limit = 0x1p63;
+    if (isNan(x) || absolute(x) >= limit)
         throw InvalidOperation();
-    return std::tan(x);
+    return tangent(x);
 }
 
 } // namespace trelvino::numbers

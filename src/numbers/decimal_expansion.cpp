@@ -3,12 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-
-#include "numbers/c_locale.h"
 
 namespace trelvino::numbers {
 namespace {
@@ -18,20 +13,8 @@ constexpr int exactDigits = 18;
 // The 18 significant digits of |value| (correctly rounded, exact ties to
 // even) and the exponent e with |value| = 0.d1 ... d18 x 10^e.
 DecimalDigits exactExpansion(Extended magnitude) {
-    char buffer[64];
-    {
-        const ScopedCLocale cLocale;
-        std::snprintf(buffer, sizeof buffer, "%.*Le", exactDigits - 1, magnitude);
-    }
-    // "d.ddddde+X": take the digits before the exponent mark, whatever the
-    // radix character looks like.
     DecimalDigits result;
-    const char* p = buffer;
-    for (; *p != '\0' && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            result.digits.push_back(*p);
-    const int printfExponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    result.exponent = printfExponent + 1;
+    result.digits = significantDigits(magnitude, exactDigits, result.exponent);
     return result;
 }
 
@@ -51,8 +34,12 @@ bool incrementDigits(std::string& digits) {
 // The x87 takes an exponent field of 0 with the integer bit set (a
 // pseudo-denormal, which it never produces itself) as the normal number
 // with exponent field 1 and the same significand, but printf misreads it:
-// give such a magnitude that normal encoding.
+// give such a magnitude that normal encoding. (The software type makes
+// that encoding normal when it is built.)
 Extended withNormalEncoding(Extended magnitude) {
+#if TRELVINO_SOFT_EXTENDED
+    return magnitude;
+#else
     unsigned char bytes[sizeof(Extended)];
     std::memcpy(bytes, &magnitude, sizeof bytes);
     const bool exponentZero = bytes[8] == 0 && (bytes[9] & 0x7F) == 0;
@@ -61,16 +48,17 @@ Extended withNormalEncoding(Extended magnitude) {
         std::memcpy(&magnitude, bytes, sizeof bytes);
     }
     return magnitude;
+#endif
 }
 
 } // namespace
 
 DecimalDigits expandDecimal(Extended value, int maxDigits, std::optional<int> maxDecimals) {
-    const Extended magnitude = withNormalEncoding(std::fabs(value));
-    if (magnitude == 0 || std::fpclassify(magnitude) == FP_SUBNORMAL)
+    const Extended magnitude = withNormalEncoding(absolute(value));
+    if (magnitude == 0 || isSubnormal(magnitude))
         return {};
     DecimalDigits result = exactExpansion(magnitude);
-    result.negative = std::signbit(value);
+    result.negative = signBit(value);
 
     int keep = maxDigits;
     if (maxDecimals)
@@ -93,9 +81,9 @@ DecimalDigits expandDecimal(Extended value, int maxDigits, std::optional<int> ma
 }
 
 std::optional<std::string> nonFiniteText(Extended value) {
-    if (std::isnan(value))
+    if (isNan(value))
         return "NAN";
-    if (std::isinf(value))
+    if (isInf(value))
         return value < 0 ? "-INF" : "INF";
     return std::nullopt;
 }

@@ -1,10 +1,8 @@
 // Reading a field's text as a number: the grammar is checked here, the
-// conversion (correctly rounded) is left to strtold under the "C" locale.
+// conversion (correctly rounded) to the extended type's reading of a plain
+// "DIGITSeSCALE" text.
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 
-#include "numbers/c_locale.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 
@@ -81,8 +79,8 @@ Extended readNumber(std::string_view text, char separator) {
     const long long scaleValue = static_cast<long long>(exponent) - fractionDigits;
     canonical.append(scale, std::to_chars(scale, scale + sizeof scale, scaleValue).ptr);
 
-    const Extended value = strtold_l(canonical.c_str(), nullptr, cLocale());
-    if (std::isinf(value))
+    const Extended value = readCNumber(canonical.c_str(), nullptr);
+    if (isInf(value))
         throw invalid(); // beyond the extended range; an underflow is no error
     return value;
 }

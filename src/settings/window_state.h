@@ -77,7 +77,7 @@ inline constexpr Key windowKeys[] = {
     {"Verbrauch", "Speichern", Kind::SaveFlag, 0},
     {"Verbrauch", "Kraftstoff1", Kind::Fuel},
     {"Verbrauch", "Prinzip1", Kind::Principle},
-    {"Verbrauch", "Hubraum1", Kind::Number, 6.5L},
+    {"Verbrauch", "Hubraum1", Kind::Number, 6.5},
     {"Verbrauch", "Drehzahl1", Kind::Number, 10000},
     {"Verbrauch", "Kraftstoff2", Kind::Fuel},
     {"Verbrauch", "Prinzip2", Kind::Principle},

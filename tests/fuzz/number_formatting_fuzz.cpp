@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "fuzz_check.h"
@@ -44,15 +43,12 @@ Bits bitsOf(const std::uint8_t* bytes) {
 }
 
 Extended valueOf(const Bits& bits) {
-    std::uint8_t bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &bits.significand, 8);
     const unsigned top = bits.exponent | (bits.negative ? 0x8000u : 0u);
-    bytes[8] = static_cast<std::uint8_t>(top & 0xFF);
-    bytes[9] = static_cast<std::uint8_t>(top >> 8);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return numbers::fromX87(static_cast<std::uint16_t>(top), bits.significand);
 }
+
+// The smallest normal value, 2^-16382.
+const Extended smallestNormal = numbers::fromX87(1, integerBitMask);
 
 // What the x87 makes of the encoding: an exponent of all ones without the
 // integer bit, and any other non-zero exponent without it (an unnormal), is
@@ -98,12 +94,12 @@ bool isNegativeZero(const std::string& text) {
 
 // How far a text written in the form may lie from the value it stands for.
 Extended allowedError(const Form& form, Extended value, const std::string& text) {
-    constexpr Extended slack = 1e-16L; // the 18-digit expansion's own rounding, and more
-    const Extended magnitude = std::fabs(value);
+    const Extended slack = 1e-16L; // the 18-digit expansion's own rounding, and more
+    const Extended magnitude = numbers::absolute(value);
     if (form.general || text.find('E') != std::string::npos) {
-        return magnitude * (5e-15L + slack); // half a unit in the 15th digit
+        return magnitude * (Extended(5e-15L) + slack); // half a unit in the 15th digit
     }
-    return 0.5L * std::pow(10.0L, -form.places) + magnitude * slack;
+    return Extended(0.5L * std::pow(10.0L, -form.places)) + magnitude * slack;
 }
 
 // The input's bytes, for the account of a failure.
@@ -141,7 +137,7 @@ void checkForm(const Form& form, Extended value, Encoding encoding, char separat
         require(false, "the text reads back", seen);
     }
     const std::string rewritten = write(form, again, separator);
-    if (again != 0 && std::fabs(again) < std::numeric_limits<Extended>::min()) {
+    if (numbers::isSubnormal(again)) {
         // The general form of a value at the foot of the normal range, cut
         // to 15 digits, can lie below it; a denormal is written as zero.
         require(rewritten == "0", "a denormal is written as zero",
@@ -150,8 +146,8 @@ void checkForm(const Form& form, Extended value, Encoding encoding, char separat
     }
     require(rewritten == text, "the text read back is written the same",
             [&] { return seen() + "\nrewritten: " + rewritten; });
-    if (std::fabs(value) >= std::numeric_limits<Extended>::min()) {
-        require(std::fabs(again - value) <= allowedError(form, value, text),
+    if (numbers::absolute(value) >= smallestNormal) {
+        require(numbers::absolute(again - value) <= allowedError(form, value, text),
                 "the text lies within its rounding of the value", seen);
     }
 }

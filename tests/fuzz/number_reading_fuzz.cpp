@@ -2,10 +2,8 @@
 // full stop. Reading never fails other than by ConversionError naming the
 // whole text; a value read and written in the general form reads back to a
 // value that is written the same.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,10 +13,6 @@
 
 namespace trelvino::fuzz {
 namespace {
-
-bool isDenormal(numbers::Extended value) {
-    return value != 0 && std::fabs(value) < std::numeric_limits<numbers::Extended>::min();
-}
 
 void checkWithSeparator(std::string_view text, char separator) {
     numbers::Extended value = 0;
@@ -32,7 +26,7 @@ void checkWithSeparator(std::string_view text, char separator) {
     const auto context = [&] {
         return std::string("separator '") + separator + "', text: " + escaped(text);
     };
-    require(std::isfinite(value), "a text reads as a finite value", context);
+    require(numbers::isFinite(value), "a text reads as a finite value", context);
 
     const std::string written = numbers::formatGeneral(value, separator);
     numbers::Extended again = 0;
@@ -43,7 +37,7 @@ void checkWithSeparator(std::string_view text, char separator) {
                 [&] { return context() + "\nwritten: " + written; });
     }
     const std::string rewritten = numbers::formatGeneral(again, separator);
-    if (isDenormal(again)) {
+    if (numbers::isSubnormal(again)) {
         // The text of a value at the foot of the normal range, cut to 15
         // digits, can lie below it; a denormal is written as zero.
         require(rewritten == "0", "a denormal is written as zero",

@@ -1,6 +1,5 @@
 // The checked steps: which results are errors and which pass silently.
 #include <cfloat>
-#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -11,18 +10,23 @@
 namespace trelvino::numbers {
 namespace {
 
-constexpr long double inf = std::numeric_limits<long double>::infinity();
-constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-// (2 - 2^-24) x 2^127: the first value that rounds to infinity in single.
-constexpr long double singleOverflowTie = 0x1.ffffffp127L;
+// (2 - 2^-24) x 2^127: the first value that rounds to infinity in single,
+// and the extended value just below it.
+constexpr double singleOverflowTie = 0x1.ffffffp127;
+const Extended belowSingleOverflowTie = fromX87(0x407E, 0xFFFFFF7FFFFFFFFF);
+
+const Extended largest = fromX87(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+const Extended belowTwoToThe63 = fromX87(0x403D, 0xFFFFFFFFFFFFFFFF);
 
 TEST(ToSingle, RoundsToNearestEven) {
     EXPECT_EQ(toSingle(2.675L), 2.675f);
     EXPECT_EQ(toSingle(1.0L + 0x1p-24L), 1.0f);              // tie goes to even
     EXPECT_EQ(toSingle(1.0L + 0x1.8p-23L), 1.0f + 0x1p-22f); // tie goes to even
     EXPECT_EQ(toSingle(FLT_MAX), FLT_MAX);
-    EXPECT_EQ(toSingle(std::nextafter(singleOverflowTie, 0.0L)), FLT_MAX);
+    EXPECT_EQ(toSingle(belowSingleOverflowTie), FLT_MAX);
 }
 
 TEST(ToSingle, UnderflowIsNoError) {
@@ -39,8 +43,8 @@ TEST(ToSingle, OverflowAndInvalidValues) {
 }
 
 TEST(ExtendedArithmetic, OverflowIsAnError) {
-    EXPECT_THROW(add(LDBL_MAX, LDBL_MAX), Overflow);
-    EXPECT_THROW(sub(-LDBL_MAX, LDBL_MAX), Overflow);
+    EXPECT_THROW(add(largest, largest), Overflow);
+    EXPECT_THROW(sub(-largest, largest), Overflow);
     EXPECT_THROW(mul(1e4000L, 1e4000L), Overflow);
     EXPECT_THROW(div(1e4000L, 1e-4000L), Overflow);
 }
@@ -65,7 +69,7 @@ TEST(Tangent, DefinedBelowTwoToThe63) {
     EXPECT_THROW(tan(-0x1p63L), InvalidOperation);
     EXPECT_THROW(tan(inf), InvalidOperation);
     EXPECT_THROW(tan(nan), InvalidOperation);
-    EXPECT_NO_THROW(tan(std::nextafter(0x1p63L, 0.0L)));
+    EXPECT_NO_THROW(tan(belowTwoToThe63));
     EXPECT_NEAR(static_cast<double>(tan(pi / 4)), 1.0, 1e-18);
 }
 

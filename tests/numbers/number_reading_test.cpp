@@ -88,8 +88,8 @@ TEST_P(NumberReading, ReadsNumberTextsAndRejectsTheRest) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, NumberReading, ::testing::Values(',', '.'));
 
 TEST(NumberReadingDetails, MinusZeroKeepsItsSign) {
-    EXPECT_TRUE(std::signbit(readNumber("-0", ',')));
-    EXPECT_TRUE(std::signbit(readNumber("-,", ',')));
+    EXPECT_TRUE(signBit(readNumber("-0", ',')));
+    EXPECT_TRUE(signBit(readNumber("-,", ',')));
 }
 
 TEST(NumberReadingDetails, ErrorNamesTheWholeTextWithItsBlanks) {

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -21,18 +20,17 @@ using trelvino::test::localized;
 
 // An extended value from its x87 encoding: sign and exponent field, and the
 // 64-bit significand with its explicit integer bit.
-long double x87(std::uint16_t signAndExponent, std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+Extended x87(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return fromX87(signAndExponent, significand);
 }
+
+const Extended largest = x87(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+const Extended infinity = std::numeric_limits<double>::infinity();
+const Extended notANumber = std::numeric_limits<double>::quiet_NaN();
 
 struct PatternCase {
     const char* name;
-    long double value;
+    Extended value;
     const char* oneOptional; // "0.#"
     const char* twoOptional; // "0.##"
     const char* twoFixed;    // "0.00"
@@ -64,9 +62,9 @@ const PatternCase patternCases[] = {
     {"text 2,675 read in extended", 2.675L, "2,7", "2,68", "2,68"},
     {"single nearest 2.675", 2.675f, "2,7", "2,67", "2,67"},
     {"huge", -1.5e300L, "-1,5E300", "-1,5E300", "-1,5E300"},
-    {"infinity", std::numeric_limits<long double>::infinity(), "INF", "INF", "INF"},
-    {"minus infinity", -std::numeric_limits<long double>::infinity(), "-INF", "-INF", "-INF"},
-    {"not a number", std::numeric_limits<long double>::quiet_NaN(), "NAN", "NAN", "NAN"},
+    {"infinity", infinity, "INF", "INF", "INF"},
+    {"minus infinity", -infinity, "-INF", "-INF", "-INF"},
+    {"not a number", notANumber, "NAN", "NAN", "NAN"},
     {"unnormal, an invalid operand", x87(0x3FFF, 0x4000000000000000), "NAN", "NAN", "NAN"},
 };
 
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, PatternFormatting, ::testing::Values(',
 
 struct GeneralCase {
     const char* name;
-    long double value;
+    Extended value;
     const char* text;
 };
 
@@ -114,10 +112,10 @@ const GeneralCase generalCases[] = {
     {"single nearest 84.7 shows its 15 digits", 84.7f, "84,6999969482422"},
     {"single nearest 3.3", 3.3f, "3,29999995231628"},
     {"smallest normal extended", 0x1p-16382L, "3,36210314311209E-4932"},
-    {"largest extended", LDBL_MAX, "1,18973149535723E4932"},
+    {"largest extended", largest, "1,18973149535723E4932"},
     {"denormal", 0x1p-16400L, "0"},
-    {"infinity", std::numeric_limits<long double>::infinity(), "INF"},
-    {"not a number", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    {"infinity", infinity, "INF"},
+    {"not a number", notANumber, "NAN"},
     {"pseudo-denormal is the normal number it stands for", x87(0x8000, 0x8000000000000005),
      "-3,36210314311209E-4932"},
     {"unnormal, an invalid operand", x87(0x3FFF, 0x4000000000000000), "NAN"},
@@ -137,7 +135,7 @@ TEST_P(GeneralForm, WritesAtMostFifteenDigits) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, GeneralForm, ::testing::Values(',', '.'));
 
 TEST(NumberWritingRounding, TextReadInExtendedAndStoredInSingleRoundDifferently) {
-    const long double extended = readNumber("2,675", ',');
+    const Extended extended = readNumber("2,675", ',');
     EXPECT_EQ(formatPattern(extended, Pattern::TwoOptional, ','), "2,68");
     EXPECT_EQ(formatPattern(toSingle(extended), Pattern::TwoOptional, ','), "2,67");
 }
@@ -152,7 +150,7 @@ TEST(NumberWritingProperties, NoMinusZero) {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> below(-0.05, 0.0);
     for (int i = 0; i < 2000; ++i) {
-        const long double v = below(random) * 0.999L;
+        const Extended v = below(random) * 0.999L;
         ASSERT_EQ(formatPattern(v, Pattern::OneOptional, ','), "0") << static_cast<double>(v);
         ASSERT_EQ(formatPattern(v / 10, Pattern::TwoFixed, ','), "0,00") << static_cast<double>(v);
     }
@@ -165,12 +163,12 @@ TEST(NumberWritingProperties, WrittenTextsReadBack) {
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> decade(-30, 30);
     for (int i = 0; i < 2000; ++i) {
-        const long double v = mantissa(random) * std::pow(10.0L, decade(random));
+        const Extended v = mantissa(random) * std::pow(10.0L, decade(random));
         const std::string general = formatGeneral(v, ',');
         ASSERT_EQ(formatGeneral(readNumber(general, ','), ','), general);
-        if (std::fabs(v) < 1e12L) {
-            const long double cents = readNumber(formatPattern(v, Pattern::TwoFixed, ','), ',');
-            ASSERT_LE(std::fabs(cents - v), 0.005L + 1e-12L) << general;
+        if (absolute(v) < 1e12) {
+            const Extended cents = readNumber(formatPattern(v, Pattern::TwoFixed, ','), ',');
+            ASSERT_LE(absolute(cents - v), 0.005 + 1e-12) << general;
         }
     }
 }

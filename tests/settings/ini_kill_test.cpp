@@ -23,11 +23,14 @@ namespace trelvino::settings {
 namespace {
 
 const std::filesystem::path saveLoop = TRELVINO_SAVE_LOOP;
+// What runs the helper where it is built for another architecture; empty here.
+const std::string emulator = TRELVINO_TEST_EMULATOR;
 
 TEST(SettingsPath, IsBesideTheRealExecutableNotTheWorkingFolder) {
     test::ScratchFolder folder;
     std::filesystem::create_symlink(saveLoop, folder / "verknuepft");
-    const std::string command = "cd '" + folder.path().string() + "' && ./verknuepft path";
+    const std::string command =
+        "cd '" + folder.path().string() + "' && " + emulator + " ./verknuepft path";
     FILE* output = ::popen(command.c_str(), "r");
     ASSERT_NE(output, nullptr);
     char line[4096] = {};
@@ -51,11 +54,14 @@ public:
         ::posix_spawn_file_actions_init(&actions);
         ::posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         ::posix_spawn_file_actions_addclose(&actions, ends[0]);
+        std::string runner = emulator;
         std::string program = saveLoop.string();
         std::string command = "save";
         std::string target = file.string();
-        char* argv[] = {program.data(), command.data(), target.data(), nullptr};
-        if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+        char* withEmulator[] = {runner.data(), program.data(), command.data(), target.data(),
+                                nullptr};
+        char** argv = runner.empty() ? withEmulator + 1 : withEmulator;
+        if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) {
             pid_ = -1;
         }
         ::posix_spawn_file_actions_destroy(&actions);

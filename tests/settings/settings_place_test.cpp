@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What runs the helper where it is built for another architecture; empty here.
+const std::string emulator = TRELVINO_TEST_EMULATOR;
+
 struct PlaceCase {
     const char* name;
     PlaceFacts facts;
@@ -87,7 +90,7 @@ protected:
     std::string run(const std::string& arguments, const std::string& variables = "") {
         const std::string command = "setpriv --reuid=nobody --regid=nogroup --clear-groups "
                                     "env -i HOME='" +
-                                    home.string() + "' " + variables + " '" +
+                                    home.string() + "' " + variables + " " + emulator + " '" +
                                     (program / "place_tool").string() + "' " + arguments;
         FILE* output = ::popen(command.c_str(), "r");
         std::string text;

@@ -46,7 +46,7 @@ TEST_P(NumberAtTheDoubleRange, IsWrittenOnlyWhenItReadsBack) {
     EXPECT_EQ(errorOf([&] { writeNumber(document, "A", "k", c.value, ','); }), c.error);
     const std::string written = c.written.empty() ? "7" : c.written;
     EXPECT_EQ(document.value("A", "k"), written);
-    EXPECT_TRUE(std::isfinite(readNumber(document, "A", "k", -1, ',')));
+    EXPECT_TRUE(numbers::isFinite(readNumber(document, "A", "k", -1, ',')));
 }
 
 constexpr double largest = std::numeric_limits<double>::max();

@@ -2,7 +2,6 @@
 // over in-memory texts.
 #include "probe_commands.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <initializer_list>
@@ -11,7 +10,6 @@
 #include "calc/consumption.h"
 #include "calc/fuel_mix.h"
 #include "calc/thrust_line.h"
-#include "numbers/c_locale.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
 #include "settings/ini_probe.h"
@@ -43,18 +41,11 @@ std::vector<std::string> splitFields(std::string_view line) {
 
 // A value as strtold reads it in the C locale (hex floats, INF and NAN included).
 Extended parseValue(const std::string& text) {
-    char* end = nullptr;
-    const Extended value = strtold_l(text.c_str(), &end, numbers::cLocale());
+    const char* end = nullptr;
+    const Extended value = numbers::readCNumber(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size())
         throw UsageError{"not a value for strtold: '" + text + "'"};
     return value;
-}
-
-std::string hexText(Extended value) {
-    char buffer[64];
-    const numbers::ScopedCLocale cLocale;
-    std::snprintf(buffer, sizeof buffer, "%La", value);
-    return buffer;
 }
 
 numbers::Pattern parsePattern(const std::string& name) {
@@ -106,7 +97,7 @@ std::string runSep(ProbeState& state, const Args& args) {
 }
 
 std::string runRead(ProbeState& state, const Args& args) {
-    return hexText(numbers::readNumber(args[0], state.separator));
+    return numbers::hexText(numbers::readNumber(args[0], state.separator));
 }
 
 std::string runPattern(ProbeState& state, const Args& args) {

@@ -1,6 +1,7 @@
 # Pipes a command script through the probe and compares its answers, line by
-# line, with the expected ones.
-execute_process(COMMAND ${PROBE}
+# line, with the expected ones. EMULATOR, when given, runs a probe built for
+# another architecture.
+execute_process(COMMAND ${EMULATOR} ${PROBE}
                 INPUT_FILE ${INPUT}
                 OUTPUT_VARIABLE actual
                 RESULT_VARIABLE status)
