@@ -170,22 +170,22 @@ using Extended = long double;
 // The constant nearest to pi: significand C90FDAA22168C235 * 2^-62.
 inline constexpr Extended pi = 0xC.90FDAA22168C235p-2L;
 
-constexpr bool isNan(Extended x) {
+inline bool isNan(Extended x) {
     return __builtin_isnan(x);
 }
-constexpr bool isInf(Extended x) {
+inline bool isInf(Extended x) {
     return __builtin_isinf(x);
 }
-constexpr bool isFinite(Extended x) {
+inline bool isFinite(Extended x) {
     return __builtin_isfinite(x);
 }
-constexpr bool signBit(Extended x) {
+inline bool signBit(Extended x) {
     return __builtin_signbit(x);
 }
-constexpr bool isSubnormal(Extended x) {
+inline bool isSubnormal(Extended x) {
     return x != 0 && __builtin_fabsl(x) < __LDBL_MIN__;
 }
-constexpr Extended absolute(Extended x) {
+inline Extended absolute(Extended x) {
     return __builtin_fabsl(x);
 }
 
