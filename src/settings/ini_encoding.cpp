@@ -226,8 +226,10 @@ std::string encodeFile(DecodedFile file) {
         return encodeUtf16(file, file.encoding == Encoding::Utf16LE);
     case Encoding::Windows1252:
         if (std::optional<std::string> bytes = encodeWindows1252(file.text, file.undecided)) {
-            // Bytes that read as UTF-8 would come back as other characters.
-            if (isAscii(*bytes) || !isValidUtf8(*bytes) || file.undecided)
+            // Bytes that read as UTF-8 would come back as other characters:
+            // then the whole file goes to UTF-8, an undecided one too, as
+            // its lines keep their meaning that way.
+            if (isAscii(*bytes) || !isValidUtf8(*bytes))
                 return file.preamble + *bytes;
         }
         break;

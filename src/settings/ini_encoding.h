@@ -34,8 +34,8 @@ DecodedFile decodeFile(std::string&& bytes);
 
 // The bytes of the text in the file's encoding. A text that Windows-1252
 // cannot hold (or whose Windows-1252 bytes would read back as UTF-8) is
-// written as UTF-8, the whole file, never one line of it; not so in an
-// undecided file.
+// written as UTF-8, the whole file, never one line of it; an undecided
+// file only where its bytes would otherwise read as UTF-8.
 std::string encodeFile(DecodedFile file);
 
 // The Unicode character of a Windows-1252 byte (the five bytes that code

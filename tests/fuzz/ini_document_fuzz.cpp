@@ -20,6 +20,7 @@
 
 #include "fuzz_check.h"
 #include "settings/ini_document.h"
+#include "settings/ini_encoding.h"
 #include "settings/ini_text.h"
 
 namespace trelvino::fuzz {
@@ -112,12 +113,27 @@ std::string describe(const Key& key, const std::optional<std::string>& value) {
     return out;
 }
 
+bool isAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void checkSets(std::string_view file, FuzzedDataProvider& input) {
     const IniDocument original = IniDocument::parse(file);
     IniDocument document = original;
     const Names names = namesIn(file);
+    // A file with NUL bytes that is not plainly UTF-16 keeps its encoding
+    // whatever is set: a character it cannot hold is stored as "?". Such a
+    // file is given names in ASCII only, and its other values are set but
+    // not compared.
+    const bool undecided = settings::decodeFile(std::string(file)).undecided;
 
-    std::map<Key, std::string> written; // the last value set, as it reads back
+    // The last value set, as it reads back; nothing where it is not compared.
+    std::map<Key, std::optional<std::string>> written;
     const int sets = input.ConsumeIntegralInRange(0, maxSets);
     for (int i = 0; i < sets; ++i) {
         const std::string section = pick(input, names.sections);
@@ -126,12 +142,17 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
         if (!settings::isValidUtf8(section) || !settings::isValidUtf8(key)) {
             continue; // names are given as UTF-8 text
         }
+        if (undecided && !(isAscii(section) && isAscii(key))) {
+            continue;
+        }
         try {
             document.set(section, key, value);
         } catch (const std::invalid_argument&) {
             continue;
         }
-        written[{folded(section), folded(key)}] = storedValue(value);
+        const std::string stored = storedValue(value);
+        written[{folded(section), folded(key)}] =
+            undecided && !isAscii(stored) ? std::nullopt : std::optional(stored);
     }
 
     const std::string bytes = document.bytes();
@@ -143,6 +164,9 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
     for (const auto& entry : written) {
         const Key& key = entry.first;
         const std::optional<std::string> value = entry.second;
+        if (!value) {
+            continue;
+        }
         const std::optional<std::string> read = reparsed.value(key.first, key.second);
         require(read == value, "a value set reads back as stored", [&] {
             return context() + "\nset: " + describe(key, value) + "\nread: " + describe(key, read);

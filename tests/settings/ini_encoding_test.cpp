@@ -108,6 +108,17 @@ TEST(IniEncoding, AnUndecidedFileKeepsItsOwnLines) {
     document.set("Spritmix", "Zusatz", "\xCE\xA9-\xC3\x96l");
     document.set("Spritmix", "PreisZusatz", "3");
     EXPECT_EQ(document.bytes(), head + "Zusatz=?-\xD6l\r\nPreisZusatz=3\r\n");
+
+    // Unless its bytes would then read as UTF-8, as other characters: its
+    // lines keep their meaning, in UTF-8.
+    const std::string plainHead = std::string("\x00\x00\x00"
+                                              "a \x01\x00\r\n",
+                                              9) +
+                                  "[Spritmix]\r\n";
+    IniDocument flipping = IniDocument::parse(plainHead + "Zusatz=\xD6l\r\n");
+    flipping.set("Spritmix", "Zusatz", "\xC3\x83\xC2\xA4");
+    EXPECT_EQ(flipping.bytes(), plainHead + "Zusatz=\xC3\x83\xC2\xA4\r\n");
+    EXPECT_EQ(IniDocument::parse(flipping.bytes()).value("Spritmix", "Zusatz"), "\xC3\x83\xC2\xA4");
 }
 
 // A file that is read and written without a change of its own gives back
