@@ -2,9 +2,18 @@
 # Two programs save into one settings file at the same moment, 300 keys
 # each, one save per key, in sections of their own: every key of both ends
 # up in the file, and nothing else is left in its folder.
-# Usage: concurrent_saves.sh PATH-TO-trelvino-probe
+# Usage: concurrent_saves.sh PATH-TO-trelvino-probe [EMULATOR]
+# EMULATOR, when given, runs a probe built for another architecture.
 set -uo pipefail
-probe=${1:?usage: concurrent_saves.sh PATH-TO-trelvino-probe}
+probe_program=${1:?usage: concurrent_saves.sh PATH-TO-trelvino-probe [EMULATOR]}
+emulator=${2:-}
+probe() {
+    if [[ -n $emulator ]]; then
+        "$emulator" "$probe_program"
+    else
+        "$probe_program"
+    fi
+}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 file="$scratch/Trelvino.ini"
@@ -16,9 +25,9 @@ for who in A B; do
     done >"$scratch/$who.txt"
 done
 
-"$probe" <"$scratch/A.txt" >"$scratch/A.out" &
+probe <"$scratch/A.txt" >"$scratch/A.out" &
 first=$!
-"$probe" <"$scratch/B.txt" >"$scratch/B.out" &
+probe <"$scratch/B.txt" >"$scratch/B.out" &
 second=$!
 wait "$first" && wait "$second" || { echo "a probe failed"; exit 1; }
 
@@ -29,7 +38,7 @@ for who in A B; do
     for ((k = 0; k < keys; k++)); do
         printf 'ini-get\t%s\tAbschnitt%s\tWert%d\tfehlt\n' "$file" "$who" "$k"
     done >"$scratch/$who.get"
-    missing=$("$probe" <"$scratch/$who.get" | grep -vc "^OK"$'\t'"$who[0-9]*\$")
+    missing=$(probe <"$scratch/$who.get" | grep -vc "^OK"$'\t'"$who[0-9]*\$")
     ((missing == 0)) || { echo "$who: $missing of $keys keys lost"; failed=1; }
 done
 left=$(find "$scratch" -maxdepth 1 -name '.Trelvino.ini*' | wc -l)
