@@ -1,4 +1,5 @@
-// Creating, wiring and destroying the four windows.
+// Creating and wiring the four windows, and the program's end: the save,
+// then the windows destroyed.
 #include "app/application.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ Application::Application(std::optional<char> separator) {
 }
 
 Application::~Application() {
-    finish();
+    destroyWindows();
 }
 
 void Application::start() {
@@ -71,6 +72,12 @@ void Application::start() {
 }
 
 void Application::finish() {
+    if (windows_.frmOptionen)
+        windows_.frmOptionen->saveAtExit();
+    destroyWindows();
+}
+
+void Application::destroyWindows() {
     delete windows_.frmOptionen;
     windows_.frmOptionen = nullptr;
     delete windows_.frmHilfe;

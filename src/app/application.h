@@ -1,5 +1,6 @@
 // The program's four windows, created in the order main window, about box,
-// help window, options dialog and destroyed in the reverse order.
+// help window, options dialog; at the end the options dialog saves, then
+// the windows are destroyed in the reverse order.
 #pragma once
 
 #include <QByteArray>
@@ -14,15 +15,21 @@ public:
     // Sets the title, the font and the services, and creates the windows.
     // The decimal separator is the user's unless one is given.
     explicit Application(std::optional<char> separator = std::nullopt);
+    // Destroys what finish() has left; saves nothing.
     ~Application();
     // Shows the main window centred on the screen.
     void start();
-    // Destroys the windows, the options dialog first.
+    // The program's end, once the message loop has ended, whichever way it
+    // was ended: the options dialog saves every section while all four
+    // windows exist, then the windows are destroyed, the options dialog
+    // first.
     void finish();
 
     Windows& windows() { return windows_; }
 
 private:
+    void destroyWindows();
+
     Windows windows_;
 };
 

@@ -1,7 +1,8 @@
 // Program start and exit: the application title, the four windows created
-// in order, the message loop, and the windows destroyed in reverse order
-// (the options dialog first, while the main window still exists). A
-// termination signal or the end of the session ends it the same way.
+// in order, the message loop, then the exit's save (while every window
+// still exists) and the windows destroyed in reverse order, the options
+// dialog first. A termination signal or the end of the session ends it the
+// same way.
 #include <QApplication>
 
 #include "app/application.h"

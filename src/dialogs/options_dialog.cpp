@@ -100,9 +100,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
         setTabOrder(order[i - 1], order[i]);
 }
 
-TfrmOptionen::~TfrmOptionen() {
-    // Destroying the dialog saves every section; a failure is shown and the
-    // exit goes on.
+void TfrmOptionen::saveAtExit() {
     platform::onEvent([this] { SpeichernOptionen(SaveSender::Dialog); });
 }
 

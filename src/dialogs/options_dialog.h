@@ -24,18 +24,20 @@ public:
     // `mainWindow` is the window the dialog centres on and whose hint
     // switch cbTooltips also sets.
     explicit TfrmOptionen(QWidget* mainWindow);
-    ~TfrmOptionen() override;
 
     void FormShow();
     void cbTooltipsClick();
     void FormClose();
 
-    // Saving: run with the dialog as sender at destruction (every section)
-    // and with btnSpeichern on its click (options section skipped).
+    // Saving: run with the dialog as sender at exit (every section) and
+    // with btnSpeichern on its click (options section skipped).
     enum class SaveSender { Dialog, SaveButton };
     using SaveHandler = std::function<void(SaveSender)>;
     void setSaveHandler(SaveHandler handler) { save_ = std::move(handler); }
     void SpeichernOptionen(SaveSender sender);
+    // The exit's save, with the dialog as sender: the program's end runs it
+    // before it destroys any window. A failure is shown and the exit goes on.
+    void saveAtExit();
 
     // What the dialog owns of the saved state: the save flags and the two
     // switches. Applying sets the boxes in the file's order; the hint

@@ -150,6 +150,23 @@ TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
     platform::ErrorBox::install(nullptr);
 }
 
+// The save is a step of the program's end, not of a window's destruction:
+// windows destroyed without that step write nothing.
+TEST(Exit, DestroyingTheWindowsAloneSavesNothing) {
+    platform::RecordingErrorBox box;
+    platform::ErrorBox::install(&box);
+    std::vector<dialogs::TfrmOptionen::SaveSender> saves;
+    {
+        app::Application program(',');
+        program.windows().frmOptionen->setSaveHandler(
+            [&](dialogs::TfrmOptionen::SaveSender sender) { saves.push_back(sender); });
+        program.start();
+    }
+    EXPECT_TRUE(saves.empty());
+    EXPECT_TRUE(box.texts.empty());
+    platform::ErrorBox::install(nullptr);
+}
+
 // A saved place the user can reach is kept to the pixel; one off every
 // screen (saved on a bigger screen) opens centred as at a first start.
 TEST(SavedPlace, KeptWhereItsTitleBarCanBeReachedElseCentred) {

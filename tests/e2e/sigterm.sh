@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The end of a session as the user's own exit: the real program, started
 # with every tool's values saved, is given the same keys and then ended by
-# Programm > Beenden, by SIGTERM, SIGHUP and SIGINT in turn. Each signal
-# must leave the same Trelvino.ini as the menu does. With the width field
+# Programm > Beenden, by SIGTERM, SIGHUP and SIGINT in turn, and by the
+# main window's close box (under a window manager). Each must leave the
+# same Trelvino.ini as the menu does. With the width field
 # emptied, SIGTERM and SIGHUP still save the other keys, report the error
 # on standard error and end the program within a second, with no box.
 # Usage: sigterm.sh PATH-TO-trelvino
@@ -24,8 +25,8 @@ start_settings() {
     printf '[Verbrauch]\r\nSpeichern=1\r\n' >>"$ini"
 }
 
-# One run: start, type 64 into the width field, end by $1 ("menu" or a
-# signal name), keep the settings file as out/sigterm-$1$2.ini; with
+# One run: start, type 64 into the width field, end by $1 ("menu", "close"
+# for the close box, or a signal name), keep the settings file as out/sigterm-$1$2.ini; with
 # "-dialog" as $2 the options dialog is open (modal) when the signal comes;
 # with "-empty" the width field is left empty.
 run() {
@@ -45,6 +46,8 @@ run() {
     sent=$(date +%s%N)
     if [[ $how == menu ]]; then
         xdotool key --delay 100 alt+p e
+    elif [[ $how == close ]]; then
+        xdotool key alt+F4 # the window manager's close box
     else
         kill -s "$how" "$e2e_app_pid"
     fi
@@ -78,5 +81,14 @@ for signal in TERM HUP; do
     e2e_check "SIG$signal with the width emptied: no width written" \
         bash -c '! grep -q "^Rumpfbreite" "$1"' _ "$ini"
 done
+
+# The close box needs a window manager; it ends the program as the menu does.
+if e2e_start_openbox; then
+    run close
+    e2e_check "the close box leaves the same Trelvino.ini as Programm > Beenden" \
+        cmp "$e2e_out/sigterm-menu.ini" "$e2e_out/sigterm-close.ini"
+else
+    e2e_check "a window manager for the close box" false
+fi
 
 e2e_finish
