@@ -40,7 +40,7 @@ Application::Application(std::optional<char> separator) {
     // A face that fits the pixel layout; the named Windows face is not here.
     // Slightly narrowed so that the longest captions keep their gap to the
     // results placed after them.
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromLatin1(platform::layoutFace));
     font.setPixelSize(11);
     font.setStretch(96);
     QApplication::setFont(font);

@@ -38,7 +38,7 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .entry = Entry::Speed,
      .hint = drehzahlHint,
      .accessibleName = "Drehzahl Motor 1",
-     .initialText = "10000",
+     .startsAtDefault = true,
      .key = "Drehzahl1",
      .instance = 1},
     {.field = &EnginePanel::edtHubraum,
@@ -46,7 +46,7 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .id = F::Hubraum,
      .hint = hubraumHint,
      .accessibleName = "Hubraum Motor 2",
-     .initialText = "15",
+     .startsAtDefault = true,
      .key = "Hubraum2",
      .instance = 2},
     {.field = &EnginePanel::edtDrehzahl,
@@ -55,6 +55,8 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .entry = Entry::Speed,
      .hint = drehzahlHint,
      .accessibleName = "Drehzahl Motor 2",
+     // Its own text, not the key's default: a first start without settings
+     // file shows 6000, a file that lacks the key gives the default.
      .initialText = "6000",
      .key = "Drehzahl2",
      .instance = 2},
@@ -79,7 +81,7 @@ static_assert(keysMatch<FieldRow<EnginePanel, F>>(fieldRows, section,
 EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers,
                          KeyFilters& filters)
     : QGroupBox(QStringLiteral(" Motor %1 ").arg(number), page), numbers_(numbers), number_(number),
-      fields_(this, fieldRows, resultRows, section, number) {
+      fields_(this, fieldRows, resultRows, section, numbers.separator, number) {
     setObjectName(QString::fromLatin1(name("gbMotor", number)));
     setGeometry(number == 1 ? 4 : 208, 4, 197, 196);
 
@@ -133,7 +135,7 @@ calc::Principle EnginePanel::principle() const {
 }
 
 void EnginePanel::applyBuiltInDefaults() {
-    fields_.applyDefaults(numbers_.separator);
+    fields_.applyDefaults();
 }
 
 void EnginePanel::captureState(settings::WindowState& state) const {

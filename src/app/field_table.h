@@ -11,6 +11,7 @@
 #include <ranges>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "app/control_texts.h"
@@ -42,8 +43,11 @@ template <typename Owner, typename Id> struct FieldRow {
     bool arrow = false; // the arrow pointer in place of the text cursor
     const char* hint = nullptr;
     const char* accessibleName = nullptr;
-    // The text at creation. A kept field without one takes its key's default
-    // at a first start without settings file.
+    // The text at creation: the key's default (startsAtDefault), a text of
+    // the field's own (initialText), or none. A kept field created empty
+    // takes its key's default at a first start without settings file; the
+    // others keep their text then.
+    bool startsAtDefault = false;
     const char* initialText = nullptr;
     const char* key = nullptr; // in the tool's settings section; nullptr: not kept
     int instance = 0;          // which of a page's like panels (the engines) owns it
@@ -60,13 +64,15 @@ template <typename Owner, typename Id> struct ResultRow {
 constexpr int fieldHeight = 21;
 
 // A tool's rows and the settings file's list agree: every kept field's key
-// is in the tool's section, and every key of the section but its save flag
-// is a field's or one of `others` (the keys of the tool's radio groups).
+// is in the tool's section, a field that starts at its key's default has a
+// key (and no text of its own), and every key of the section but its save
+// flag is a field's or one of `others` (the keys of the tool's radio groups).
 template <typename Row>
 constexpr bool keysMatch(std::span<const Row> rows, std::string_view section,
                          std::initializer_list<std::string_view> others = {}) {
     for (const Row& row : rows)
-        if (row.key && !settings::hasKey(section, row.key))
+        if ((row.key && !settings::hasKey(section, row.key)) ||
+            (row.startsAtDefault && (!row.key || row.initialText)))
             return false;
     for (const settings::Key& key : settings::windowKeys) {
         if (key.section != section || key.kind == settings::Kind::SaveFlag)
@@ -87,9 +93,11 @@ public:
     using Row = FieldRow<Owner, Id>;
     using Result = ResultRow<Owner, Id>;
 
+    // `separator` writes the defaults' numbers.
     FieldTable(Owner* owner, std::span<const Row> rows, std::span<const Result> results,
-               std::string_view section, int instance = 0)
-        : owner_(owner), rows_(rows), results_(results), section_(section), instance_(instance) {}
+               std::string_view section, char separator, int instance = 0)
+        : owner_(owner), rows_(rows), results_(results), section_(section), separator_(separator),
+          instance_(instance) {}
 
     // Creates the field of `member` at its place and sets its member.
     platform::Edit* place(platform::Edit* Owner::*member, QWidget* parent, int x, int y,
@@ -100,7 +108,9 @@ public:
         setFieldRole(edit, row.role);
         if (row.arrow)
             setArrowPointer(edit);
-        if (row.initialText)
+        if (row.startsAtDefault)
+            edit->setTextUtf8(defaultText(row));
+        else if (row.initialText)
             edit->setText(QString::fromUtf8(row.initialText));
         if (row.accessibleName)
             edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
@@ -163,14 +173,12 @@ public:
         return false;
     }
 
-    // The built-in defaults: the kept fields that start empty take their
-    // key's default.
-    void applyDefaults(char separator) const {
+    // The built-in defaults: the kept fields created empty take their key's
+    // default.
+    void applyDefaults() const {
         for (const Row& row : own())
-            if (row.key && !row.initialText)
-                (owner_->*row.field)
-                    ->setTextUtf8(settings::defaultFieldText(
-                        settings::windowKeys[settings::keyRow(section_, row.key)], separator));
+            if (row.key && !row.startsAtDefault && !row.initialText)
+                (owner_->*row.field)->setTextUtf8(defaultText(row));
     }
 
     std::string_view section() const { return section_; }
@@ -180,6 +188,11 @@ private:
     auto own() const {
         return rows_ |
                std::views::filter([this](const Row& row) { return row.instance == instance_; });
+    }
+
+    std::string defaultText(const Row& row) const {
+        return settings::defaultFieldText(settings::windowKeys[settings::keyRow(section_, row.key)],
+                                          separator_);
     }
 
     const Row& rowOf(platform::Edit* Owner::*member) const {
@@ -193,6 +206,7 @@ private:
     std::span<const Row> rows_;
     std::span<const Result> results_;
     std::string_view section_;
+    char separator_;
     int instance_;
 };
 

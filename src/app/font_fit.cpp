@@ -11,13 +11,12 @@
 #include <cmath>
 
 #include "platform/controls.h"
+#include "platform/window.h"
 
 namespace trelvino::app {
 
 namespace {
 
-// The face the pixel layout was drawn for (Arial's widths).
-constexpr char layoutFace[] = "Liberation Sans";
 // The least gap between a caption and the control after it.
 constexpr int captionGap = 3;
 // A face is never narrowed below this; past it the captions would not
@@ -114,7 +113,7 @@ int fitFontToLayout(const std::vector<QWidget*>& windows) {
     // The face the layout's narrowing was chosen for fits as it is (the
     // window tests measure it); measuring costs about a tenth of the
     // start-up, so only another face is measured.
-    if (QFontInfo(QApplication::font()).family() == QLatin1String(layoutFace))
+    if (QFontInfo(QApplication::font()).family() == QLatin1String(platform::layoutFace))
         return stretch;
     // A narrowing scales the advances nearly alike: the tightest caption
     // gives the first step; a face that narrows by coarser steps, or a

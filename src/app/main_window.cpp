@@ -59,7 +59,7 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     setCentralWidget(client);
 
     // Its tabs highlight under the pointer.
-    PageControl = new platform::PageControl(client, "PageControl");
+    PageControl = new platform::TabPages(client, "PageControl");
     PageControl->setGeometry(8, 8, 417, 265);
     PageControl->setFocusPolicy(Qt::NoFocus);
     PageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -143,10 +143,8 @@ void TfrmMain::createMenu() {
 }
 
 QPoint TfrmMain::centredPosition() const {
-    const QRect screen = platform::primaryScreen();
-    const QSize frame = platform::outerFrame(this).size();
-    return {std::max(0, (screen.width() - frame.width()) / 2),
-            std::max(0, (screen.height() - frame.height()) / 2)};
+    return platform::centredByPlacement(QRect({0, 0}, platform::primaryScreen().size()),
+                                        platform::outerFrame(this).size());
 }
 
 void TfrmMain::centreOnScreen() {

@@ -103,7 +103,8 @@ static_assert(keysMatch<FieldRow<MotorzugPage, F>>(fieldRows, section));
 } // namespace
 
 MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFilters& filters)
-    : QWidget(parent), numbers_(numbers), fields_(this, fieldRows, resultRows, section) {
+    : QWidget(parent), numbers_(numbers),
+      fields_(this, fieldRows, resultRows, section, numbers.separator) {
     setObjectName(QStringLiteral("tabMotorzug"));
     placeDiagram(this);
 
@@ -129,7 +130,7 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208, 73,
                                    25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
 
-    chainTabOrder(fields_.inputs());
+    platform::chainTabOrder(fields_.inputs());
     fields_.wire(filters, texts_, [this] { BerechnenSturz(); });
 }
 
@@ -138,7 +139,7 @@ void MotorzugPage::BerechnenSturz() {
 }
 
 void MotorzugPage::applyBuiltInDefaults() {
-    fields_.applyDefaults(numbers_.separator);
+    fields_.applyDefaults();
 }
 
 void MotorzugPage::captureState(settings::WindowState& state) const {

@@ -51,11 +51,6 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-void chainTabOrder(const QList<QWidget*>& controls) {
-    for (qsizetype i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
-}
-
 void setBold(QWidget* widget) {
     QFont font = widget->font();
     font.setBold(true);

@@ -1,7 +1,6 @@
 // Small helpers that place the controls of a page at their pixel positions.
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class QPushButton;
@@ -22,7 +21,5 @@ platform::Edit* placeEdit(QWidget* parent, const char* name, int x, int y, int w
 QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
                          int width, int height, const QString& hint);
 void setBold(QWidget* widget);
-// The tab order of the controls, one after the other.
-void chainTabOrder(const QList<QWidget*>& controls);
 
 } // namespace trelvino::app

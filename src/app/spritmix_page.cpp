@@ -24,21 +24,17 @@ constexpr int methanolShareX = 84, methanolPriceLiterX = 152, methanolQuantityX 
 constexpr int headY = topRowY + 24;
 constexpr int firstRowY = headY + 15;
 
-QFrame* placePanel(QWidget* page, const char* name) {
-    auto* panel = new QFrame(page);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(4, 34, 401, 152);
-    return panel;
+// A sunken box: the two panels and the bevels of the kind and the status
+// line.
+QFrame* placeSunkenBox(QWidget* page, const char* name, const QRect& box) {
+    auto* frame = new QFrame(page);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(box);
+    return frame;
 }
-
-QFrame* placeBevel(QWidget* page, const char* name, int x, int y, int width, int height) {
-    auto* bevel = new QFrame(page);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bevel->setGeometry(x, y, width, height);
-    return bevel;
-}
+// The two panels stand in the same place; one is shown at a time.
+constexpr QRect panelBox{4, 34, 401, 152};
 
 using F = calc::FuelMixField;
 using Row = FieldRow<SpritmixPage, F>;
@@ -65,7 +61,7 @@ constexpr Row fieldRows[] = {
      .id = F::MengeGesamtMethanol,
      .hint = "Gesamtmenge der Mischung",
      .accessibleName = "Gesamtmenge",
-     .initialText = "5",
+     .startsAtDefault = true,
      .key = "MengeMethanol"},
 
     computed(&P::edtProzentMethanol, "edtProzentMethanol", F::ProzentMethanol, FieldRole::Price,
@@ -87,7 +83,7 @@ constexpr Row fieldRows[] = {
      .id = F::ProzentOel,
      .hint = "Prozentualer Anteil Öl",
      .accessibleName = "Öl Anteil %",
-     .initialText = "0",
+     .startsAtDefault = true,
      .key = "ProzentOel"},
     {.field = &P::edtPreisOel,
      .name = "edtPreisOel",
@@ -106,7 +102,7 @@ constexpr Row fieldRows[] = {
      .id = F::ProzentNitro,
      .hint = "Prozentualer Anteil Nitromethan",
      .accessibleName = "Nitromethan Anteil %",
-     .initialText = "0",
+     .startsAtDefault = true,
      .key = "ProzentNitro"},
     {.field = &P::edtPreisNitro,
      .name = "edtPreisNitro",
@@ -125,14 +121,14 @@ constexpr Row fieldRows[] = {
      .entry = Entry::Text,
      .hint = "Bezeichnung des Zusatzes",
      .accessibleName = "Zusatz Bezeichnung",
-     .initialText = "Zusatz",
+     .startsAtDefault = true,
      .key = "Zusatz"},
     {.field = &P::edtProzentZusatz,
      .name = "edtProzentZusatz",
      .id = F::ProzentZusatz,
      .hint = "Prozentualer Anteil Zusatz",
      .accessibleName = "Zusatz Anteil %",
-     .initialText = "0",
+     .startsAtDefault = true,
      .key = "ProzentZusatz"},
     {.field = &P::edtPreisZusatz,
      .name = "edtPreisZusatz",
@@ -152,14 +148,14 @@ constexpr Row fieldRows[] = {
      .name = "edtMengeGesamtBenzin",
      .id = F::MengeGesamtBenzin,
      .accessibleName = "Gesamtmenge",
-     .initialText = "5",
+     .startsAtDefault = true,
      .key = "MengeBenzin"},
     {.field = &P::edtMischung,
      .name = "edtMischung",
      .id = F::Mischung,
      .arrow = true,
      .accessibleName = "Mischung: 1 zu",
-     .initialText = "50",
+     .startsAtDefault = true,
      .key = "Mischung"},
     {.field = &P::edtMengeBenzin,
      .name = "edtMengeBenzin",
@@ -224,10 +220,11 @@ struct SpritmixPage::MethanolRow {
 };
 
 SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFilters& filters)
-    : QWidget(parent), numbers_(numbers), fields_(this, fieldRows, resultRows, section) {
+    : QWidget(parent), numbers_(numbers),
+      fields_(this, fieldRows, resultRows, section, numbers.separator) {
     setObjectName(QStringLiteral("tabSpritmix"));
 
-    placeBevel(this, "Bevel5", 4, 4, 401, 26);
+    placeSunkenBox(this, "Bevel5", {4, 4, 401, 26});
     placeLabel(this, "lblKraftstoffart", QStringLiteral("Kraftstoffart:"), 12, 10);
     rbMethanol = new platform::RadioButton(this, "rbMethanol", QStringLiteral("Methanol"));
     rbMethanol->setGeometry(100, 8, 90, 18);
@@ -237,13 +234,13 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     platform::setHint(rbBenzin, QStringLiteral("Benzinmischung berechnen"));
     rbMethanol->setChecked(true);
 
-    pnlMethanol = placePanel(this, "pnlMethanol");
-    pnlBenzin = placePanel(this, "pnlBenzin");
+    pnlMethanol = placeSunkenBox(this, "pnlMethanol", panelBox);
+    pnlBenzin = placeSunkenBox(this, "pnlBenzin", panelBox);
     pnlBenzin->hide();
     buildMethanolPanel();
     buildBenzinPanel();
 
-    QFrame* status = placeBevel(this, "Bevel1", 4, 208, 236, 25);
+    QFrame* status = placeSunkenBox(this, "Bevel1", {4, 208, 236, 25});
     lblGesamtpreis = placeLabel(this, "lblGesamtpreis", QStringLiteral("Gesamtpreis:"), 10, 214);
     lblGesamtpreis->setRightBound(status, status->frameWidth() + 2); // inside the status line
     platform::setHint(lblGesamtpreis, QStringLiteral("Gesamtpreis der berechneten Mischung"));
@@ -253,7 +250,7 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
                                    25, QStringLiteral("Hilfe zu Sprit mixen"));
 
     // The methanol panel's stops, the gasoline panel's, then the kind.
-    chainTabOrder(fields_.inputs() << rbMethanol << rbBenzin);
+    platform::chainTabOrder(fields_.inputs() << rbMethanol << rbBenzin);
 
     rbMethanol->setOnClick([this] { rbMethanolClick(); });
     rbBenzin->setOnClick([this] { rbBenzinClick(); });
@@ -357,7 +354,7 @@ void SpritmixPage::rbBenzinClick() {
 }
 
 void SpritmixPage::applyBuiltInDefaults() {
-    fields_.applyDefaults(numbers_.separator);
+    fields_.applyDefaults();
 }
 
 void SpritmixPage::captureState(settings::WindowState& state) const {

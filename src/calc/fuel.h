@@ -1,10 +1,16 @@
 // The fuel an engine runs on and its working principle, as the fuel mix and
-// fuel consumption tools, the printout and the settings file know them.
+// fuel consumption tools, the printout and the settings file know them, and
+// the fuel mix's total-price caption, which the printout reads back.
 #pragma once
+
+#include <string_view>
 
 namespace trelvino::calc {
 
 enum class Fuel { Methanol = 0, Benzin = 1 };           // item index of a fuel group
 enum class Principle { TwoStroke = 0, FourStroke = 1 }; // item index of the principle group
+
+// The total-price label reads this, then the total.
+inline constexpr std::string_view totalPricePrefix = "Gesamtpreis: ";
 
 } // namespace trelvino::calc

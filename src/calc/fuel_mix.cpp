@@ -20,7 +20,7 @@ std::string priceText(Extended price, char separator) {
 
 // The label is read back by the printout, which strips this exact prefix.
 void writeTotal(Texts<FuelMixField>& texts, Extended total, char separator) {
-    texts.set(F::Gesamtpreis, "Gesamtpreis: " + priceText(total, separator));
+    texts.set(F::Gesamtpreis, std::string(totalPricePrefix) + priceText(total, separator));
 }
 
 // A component's quantity: the total divided by 100, times its share.

@@ -8,7 +8,8 @@ namespace trelvino::calc {
 
 enum class Tool { Motorzug, Spritmix, Spritverbrauch };
 
-inline constexpr int toolCount = 3;
+// How many tools there are: one past the last one's index.
+inline constexpr int toolCount = static_cast<int>(Tool::Spritverbrauch) + 1;
 
 // The index of a tool; -1 for none.
 constexpr int toolIndex(std::optional<Tool> tool) {

@@ -22,8 +22,9 @@ constexpr QColor navy{0x00, 0x00, 0x80};
 // The light dialog face the navy and silver texts were chosen for.
 constexpr QColor lightFace{0xf0, 0xf0, 0xf0};
 
-platform::Label* placeLabel(QWidget* parent, const char* name, const QString& caption,
-                            const QRect& box, Qt::Alignment alignment = Qt::AlignLeft) {
+// A label of a fixed box, its text at the box's top.
+platform::Label* placeBoxedLabel(QWidget* parent, const char* name, const QString& caption,
+                                 const QRect& box, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* label = new platform::Label(parent, name, caption);
     label->setGeometry(box);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -32,9 +33,9 @@ platform::Label* placeLabel(QWidget* parent, const char* name, const QString& ca
 
 platform::Label* placeTitle(QWidget* parent, const char* name, const QRect& box,
                             const QColor& colour) {
-    auto* label = placeLabel(parent, name, QString(), box, Qt::AlignHCenter);
+    auto* label = placeBoxedLabel(parent, name, QString(), box, Qt::AlignHCenter);
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QStringLiteral("Arial"), QString::fromLatin1(platform::layoutFace)});
     font.setBold(true);
     font.setPixelSize(16);
     label->setFont(font);
@@ -52,7 +53,8 @@ void makeLink(platform::Label* label, const QString& hint) {
     platform::setHint(label, hint, platform::HintMode::Always);
 }
 
-QFrame* placeBevel(QWidget* parent, const char* name, const QRect& box) {
+// A sunken horizontal line across the box.
+QFrame* placeSunkenLine(QWidget* parent, const char* name, const QRect& box) {
     auto* bevel = new QFrame(parent);
     bevel->setObjectName(QString::fromLatin1(name));
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -91,26 +93,27 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     // Created back to front: the silver shadow first, the navy title on top.
     lblInfoShadow = placeTitle(this, "lblInfoShadow", {9, 5, 272, 19}, silver);
     lblInfoTitle = placeTitle(this, "lblInfoTitle", {8, 4, 273, 19}, navy);
-    Bevel1 = placeBevel(this, "Bevel1", {4, 48, 281, 2});
-    lblRechte =
-        placeLabel(this, "lblRechte", QString::fromUtf8(author::rightsNotice), {8, 26, 45, 13});
+    Bevel1 = placeSunkenLine(this, "Bevel1", {4, 48, 281, 2});
+    lblRechte = placeBoxedLabel(this, "lblRechte", QString::fromUtf8(author::rightsNotice),
+                                {8, 26, 45, 13});
     lblMailadresse =
-        placeLabel(this, "lblMailadresse", QString::fromUtf8(author::name), {52, 26, 89, 13});
+        placeBoxedLabel(this, "lblMailadresse", QString::fromUtf8(author::name), {52, 26, 89, 13});
     makeLink(lblMailadresse, QStringLiteral("Mail an ") + QString::fromUtf8(author::mailAddress));
     lblMailadresse->setOnClick([this] { lblMailadresseClick(); });
-    lblWebadresse = placeLabel(this, "lblWebadresse", QString::fromUtf8(author::webAddress),
-                               {155, 26, 126, 13}, Qt::AlignRight);
+    lblWebadresse = placeBoxedLabel(this, "lblWebadresse", QString::fromUtf8(author::webAddress),
+                                    {155, 26, 126, 13}, Qt::AlignRight);
     lblWebadresse->setWordWrap(true); // its height is fitted when the box is shown
     makeLink(lblWebadresse, QString::fromUtf8(author::nickname) + QStringLiteral("'s Homepage"));
     lblWebadresse->setOnClick([this] { lblWebadresseClick(); });
-    lblHilfe1 = placeLabel(this, "lblHilfe1", QString(), {16, 56, 257, 29});
+    lblHilfe1 = placeBoxedLabel(this, "lblHilfe1", QString(), {16, 56, 257, 29});
     lblHilfe1->setWordWrap(true);
-    lblHilfe2 = placeLabel(this, "lblHilfe2",
-                           QStringLiteral("Die aktuellste Version steht jederzeit zum Download "
-                                          "auf der oben angegebenen Webseite bereit."),
-                           {16, 88, 249, 29});
+    lblHilfe2 =
+        placeBoxedLabel(this, "lblHilfe2",
+                        QStringLiteral("Die aktuellste Version steht jederzeit zum Download "
+                                       "auf der oben angegebenen Webseite bereit."),
+                        {16, 88, 249, 29});
     lblHilfe2->setWordWrap(true);
-    Bevel2 = placeBevel(this, "Bevel2", {4, 124, 281, 2});
+    Bevel2 = placeSunkenLine(this, "Bevel2", {4, 124, 281, 2});
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));

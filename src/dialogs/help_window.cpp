@@ -140,7 +140,7 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
     platform::setFixedClientSize(this, clientWidth, clientHeight);
     // The same page control as the main window's: its tabs highlight under
     // the pointer (the style alone draws no hover).
-    PageControl = new platform::PageControl(this, "PageControl");
+    PageControl = new platform::TabPages(this, "PageControl");
     PageControl->setGeometry(7, 8, 418, 161);
 }
 

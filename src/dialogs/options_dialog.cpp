@@ -85,6 +85,8 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     gbOptionenSonstiges->setGeometry(168, 8, 153, 57);
     const QList<QWidget*> otherBoxes = placeBoxes(&TfrmOptionen::gbOptionenSonstiges);
     platform::setHintMode(cbTooltips, platform::HintMode::Always);
+    // Hints on and cbOnTop off at a first start without settings file; a
+    // file that lacks their keys gives the opposite (the keys' defaults).
     cbTooltips->setChecked(true);
     cbTooltips->setOnClick([this] { cbTooltipsClick(); });
 
@@ -94,10 +96,8 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     platform::setHintMode(btnOK, platform::HintMode::Never);
     platform::onClick(btnOK, this, [this] { accept(); });
 
-    const QList<QWidget*> order =
-        saveBoxes + QList<QWidget*>{btnSpeichern} + otherBoxes + QList<QWidget*>{btnOK};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    platform::chainTabOrder(saveBoxes + QList<QWidget*>{btnSpeichern} + otherBoxes +
+                            QList<QWidget*>{btnOK});
 }
 
 void TfrmOptionen::saveAtExit() {
@@ -150,10 +150,7 @@ void TfrmOptionen::FormShow() {
     platform::placeFrame(this, [this, first] {
         const QRect main = platform::outerFrame(mainWindow_);
         const QSize own = platform::outerFrame(this).size();
-        if (!first)
-            return platform::centredIn(main, own);
-        return QPoint(std::max(0, main.left() + (main.width() - own.width()) / 2),
-                      std::max(0, main.top() + (main.height() - own.height()) / 2));
+        return first ? platform::centredByPlacement(main, own) : platform::centredIn(main, own);
     });
 }
 

@@ -327,12 +327,12 @@ private:
 
 } // namespace
 
-PageControl::PageControl(QWidget* parent, const char* name) : QTabWidget(parent) {
+TabPages::TabPages(QWidget* parent, const char* name) : QTabWidget(parent) {
     setObjectName(QString::fromLatin1(name));
     setTabBar(new HotTrackingTabBar(this));
 }
 
-int PageControl::hotTab() const {
+int TabPages::hotTab() const {
     return static_cast<const HotTrackingTabBar*>(tabBar())->hot();
 }
 

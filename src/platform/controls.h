@@ -146,10 +146,10 @@ private:
 
 // The page control: tab pages whose tabs highlight under the pointer (hot
 // tracking), whatever the style draws for a hovered tab.
-class PageControl : public QTabWidget {
+class TabPages : public QTabWidget {
     Q_OBJECT
 public:
-    PageControl(QWidget* parent, const char* name);
+    TabPages(QWidget* parent, const char* name);
     // The tab under the pointer, or -1.
     int hotTab() const;
 };

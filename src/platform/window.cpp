@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace trelvino::platform {
 
@@ -84,6 +85,11 @@ void installHintFilter() {
     }
 }
 
+void chainTabOrder(const QList<QWidget*>& controls) {
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 void moveFocus(QWidget* window, bool forward) {
     QWidget* start = QApplication::focusWidget();
     if (!start || start->window() != window)
@@ -133,6 +139,11 @@ QRect primaryScreen() {
 QPoint centredIn(const QRect& area, const QSize& size) {
     return {area.left() + area.width() / 2 - size.width() / 2,
             area.top() + area.height() / 2 - size.height() / 2};
+}
+
+QPoint centredByPlacement(const QRect& area, const QSize& size) {
+    return {std::max(0, area.left() + (area.width() - size.width()) / 2),
+            std::max(0, area.top() + (area.height() - size.height()) / 2)};
 }
 
 void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {

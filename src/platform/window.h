@@ -1,7 +1,9 @@
-// Window-level services: the hint switch, the focus move along the tab
-// order, the topmost band, fixed client sizes and the primary screen.
+// Window-level services: the hint switch, the tab order and the focus move
+// along it, the topmost band, fixed client sizes, the primary screen and
+// centring.
 #pragma once
 
+#include <QList>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -24,6 +26,9 @@ bool showHints(const QWidget* window);
 // Installs the application-wide filter that applies the switches.
 void installHintFilter();
 
+// The tab order of the controls, one after the other.
+void chainTabOrder(const QList<QWidget*>& controls);
+
 // Queues a move of the focus to the next (or previous) control of the
 // window that is visible, enabled and a tab stop, wrapping around.
 void requestFocusMove(QWidget* window, bool forward);
@@ -35,6 +40,9 @@ void moveFocus(QWidget* window, bool forward);
 void setTopmost(QWidget* window, bool on);
 bool isTopmost(const QWidget* window);
 
+// The face the windows' pixel layout was drawn for (Arial's widths).
+inline constexpr char layoutFace[] = "Liberation Sans";
+
 // Gives a window a fixed client area of the given size.
 void setFixedClientSize(QWidget* window, int width, int height);
 
@@ -44,6 +52,10 @@ QRect primaryScreen();
 // Where a window of the given outer size stands centred in the area: half
 // the area's size minus half the window's, each half rounded towards zero.
 QPoint centredIn(const QRect& area, const QSize& size);
+// Where a window's placement setting "centred" puts it: the area's edge
+// plus half the difference of the sizes, rounded towards zero; a
+// coordinate below 0 becomes 0.
+QPoint centredByPlacement(const QRect& area, const QSize& size);
 
 // Gives a control its own colour for one role of its palette (text, face,
 // field background).

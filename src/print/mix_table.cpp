@@ -19,25 +19,42 @@ constexpr int titleTop = -150;
 constexpr int titleHeight = 60;
 constexpr int tableHeight = 40;
 
-constexpr int labelX = 550;
-// A label ends this far inside its column's right line (at 830).
-constexpr int labelRight = 820;
-constexpr int columnACentre = 945;
-constexpr int columnARight = 990;
-constexpr int columnBCentre = 1175;
-constexpr int columnBRight = 1240;
-constexpr int columnCCentre = 1405;
-constexpr int columnCRight = 1450;
+// The grid: the label column, then the columns A, B and C, each a header
+// cell above the rows' cells.
+constexpr int gridLeft = 530;
+constexpr int labelColumnWidth = 300;
+constexpr int valuesLeft = gridLeft + labelColumnWidth;
+constexpr int valueColumns = 3;
+constexpr int valueColumnWidth = 230;
+constexpr int valuesWidth = valueColumns * valueColumnWidth;
+constexpr int rowPitch = 60; // every cell's height
+constexpr int headerCellTop = -350;
+constexpr int firstCellTop = headerCellTop - rowPitch;
 
-constexpr int headerTop = -360;
-constexpr int rowPitch = 60;
-constexpr int firstRowTop = -420;
+// A text stands this far below the top line of its cell.
+constexpr int textDrop = 10;
+constexpr int headerTop = headerCellTop - textDrop;
+constexpr int firstRowTop = firstCellTop - textDrop;
+
+constexpr int labelX = gridLeft + 20;
+// A label ends this far inside its column's right line.
+constexpr int labelRight = valuesLeft - 10;
+constexpr int columnCentre(int column) {
+    return valuesLeft + column * valueColumnWidth + valueColumnWidth / 2;
+}
+constexpr int columnACentre = columnCentre(0);
+constexpr int columnBCentre = columnCentre(1);
+constexpr int columnCCentre = columnCentre(2);
+// The numbers' right ends, short of the columns' right lines.
+constexpr int columnARight = 990;
+constexpr int columnBRight = 1240;
+constexpr int columnCRight = 1450;
 
 constexpr int rowTop(int row) {
     return firstRowTop - rowPitch * row;
 }
 
-enum class Placement { left, right, centred };
+enum class Placement { Left, Right, Centred };
 
 struct TextCell {
     std::string text;
@@ -51,12 +68,12 @@ void drawPlaced(Canvas& canvas, const TextCell& cell) {
     const std::string text = cell.widest > 0 ? elided(canvas, cell.text, cell.widest) : cell.text;
     int left = cell.x;
     switch (cell.placement) {
-    case Placement::left:
+    case Placement::Left:
         break;
-    case Placement::right:
+    case Placement::Right:
         left -= canvas.textWidth(text);
         break;
-    case Placement::centred:
+    case Placement::Centred:
         left -= canvas.textWidth(text) / 2; // half width towards zero
         break;
     }
@@ -76,7 +93,7 @@ void drawTitle(Canvas& canvas, const std::string& title) {
     canvas.setFontHeight(titleHeight);
     canvas.setFontColour(black);
     canvas.setTextBackgroundOpaque(true);
-    drawPlaced(canvas, {title, titleCentre, titleTop, Placement::centred});
+    drawPlaced(canvas, {title, titleCentre, titleTop, Placement::Centred});
 }
 
 void drawGrid(Canvas& canvas, int rows) {
@@ -84,24 +101,27 @@ void drawGrid(Canvas& canvas, int rows) {
     const auto height = static_cast<std::uint16_t>(rowPitch * rows);
     canvas.setBrushColour(lightGrey);
     canvas.setPenWidth(1);
-    ZeichnenRaster(canvas, 530, -410, 1, n, 300, 60, true);  // label column
-    ZeichnenRaster(canvas, 830, -350, 3, 1, 230, 60, true);  // header cells
-    ZeichnenRaster(canvas, 830, -410, 3, n, 230, 60, false); // value cells
+    ZeichnenRaster(canvas, gridLeft, firstCellTop, 1, n, labelColumnWidth, rowPitch, true);
+    ZeichnenRaster(canvas, valuesLeft, headerCellTop, valueColumns, 1, valueColumnWidth, rowPitch,
+                   true);
+    ZeichnenRaster(canvas, valuesLeft, firstCellTop, valueColumns, n, valueColumnWidth, rowPitch,
+                   false);
+    // The thick outlines of the label column, the header row and the values.
     canvas.setPenWidth(3);
-    ZeichnenRaster(canvas, 530, -410, 1, 1, 300, height, false);
-    ZeichnenRaster(canvas, 830, -350, 1, 1, 690, 60, false);
-    ZeichnenRaster(canvas, 830, -410, 1, 1, 690, height, false);
+    ZeichnenRaster(canvas, gridLeft, firstCellTop, 1, 1, labelColumnWidth, height, false);
+    ZeichnenRaster(canvas, valuesLeft, headerCellTop, 1, 1, valuesWidth, rowPitch, false);
+    ZeichnenRaster(canvas, valuesLeft, firstCellTop, 1, 1, valuesWidth, height, false);
 }
 
 // Labels of rows 0 to 2 and the header texts, italic.
 void drawLabelsAndHeader(Canvas& canvas, const char* component, const char* columnA) {
     drawCells(canvas, true,
-              {{"Gesamtmenge", labelX, rowTop(0), Placement::left},
-               {component, labelX, rowTop(1), Placement::left},
-               {"Öl", labelX, rowTop(2), Placement::left},
-               {columnA, columnACentre, headerTop, Placement::centred},
-               {"Menge", columnBCentre, headerTop, Placement::centred},
-               {"Preis", columnCCentre, headerTop, Placement::centred}});
+              {{"Gesamtmenge", labelX, rowTop(0), Placement::Left},
+               {component, labelX, rowTop(1), Placement::Left},
+               {"Öl", labelX, rowTop(2), Placement::Left},
+               {columnA, columnACentre, headerTop, Placement::Centred},
+               {"Menge", columnBCentre, headerTop, Placement::Centred},
+               {"Preis", columnCCentre, headerTop, Placement::Centred}});
 }
 
 std::string percent(const std::string& text) {
@@ -115,11 +135,11 @@ std::string litres(const std::string& text) {
 // than its column (the additive's name is the user's) is cut with "…".
 void drawComponentRow(Canvas& canvas, int top, const std::string& label, const std::string& share,
                       const std::string& quantity, const std::string& price) {
-    drawCells(canvas, true, {{label, labelX, top, Placement::left, labelRight - labelX}});
+    drawCells(canvas, true, {{label, labelX, top, Placement::Left, labelRight - labelX}});
     drawCells(canvas, false,
-              {{percent(share), columnARight, top, Placement::right},
-               {litres(quantity), columnBRight, top, Placement::right},
-               {price, columnCRight, top, Placement::right}});
+              {{percent(share), columnARight, top, Placement::Right},
+               {litres(quantity), columnBRight, top, Placement::Right},
+               {price, columnCRight, top, Placement::Right}});
 }
 
 void drawMethanol(Canvas& canvas, const MixTableTexts& t, char separator) {
@@ -132,14 +152,14 @@ void drawMethanol(Canvas& canvas, const MixTableTexts& t, char separator) {
     canvas.setTextBackgroundOpaque(false);
     drawLabelsAndHeader(canvas, "Methanol", "Anteil");
     drawCells(canvas, false,
-              {{percent(t.edtProzentMethanol), columnARight, rowTop(1), Placement::right},
-               {percent(t.edtProzentOel), columnARight, rowTop(2), Placement::right},
-               {litres(t.edtMengeGesamtMethanol), columnBRight, rowTop(0), Placement::right},
-               {litres(t.edtMengeMethanol), columnBRight, rowTop(1), Placement::right},
-               {litres(t.edtMengeOel), columnBRight, rowTop(2), Placement::right},
-               {totalPriceText(t.lblGesamtpreis), columnCRight, rowTop(0), Placement::right},
-               {t.edtPreisMengeMethanol, columnCRight, rowTop(1), Placement::right},
-               {t.edtPreisMengeOel, columnCRight, rowTop(2), Placement::right}});
+              {{percent(t.edtProzentMethanol), columnARight, rowTop(1), Placement::Right},
+               {percent(t.edtProzentOel), columnARight, rowTop(2), Placement::Right},
+               {litres(t.edtMengeGesamtMethanol), columnBRight, rowTop(0), Placement::Right},
+               {litres(t.edtMengeMethanol), columnBRight, rowTop(1), Placement::Right},
+               {litres(t.edtMengeOel), columnBRight, rowTop(2), Placement::Right},
+               {totalPriceText(t.lblGesamtpreis), columnCRight, rowTop(0), Placement::Right},
+               {t.edtPreisMengeMethanol, columnCRight, rowTop(1), Placement::Right},
+               {t.edtPreisMengeOel, columnCRight, rowTop(2), Placement::Right}});
     if (nitro)
         drawComponentRow(canvas, rowTop(3), "Nitromethan", t.edtProzentNitro, t.edtMengeNitro,
                          t.edtPreisMengeNitro);
@@ -155,23 +175,22 @@ void drawGasoline(Canvas& canvas, const MixTableTexts& t) {
     canvas.setTextBackgroundOpaque(false);
     drawLabelsAndHeader(canvas, "Benzin", "Teile");
     drawCells(canvas, false,
-              {{t.edtMischung, columnACentre, rowTop(1), Placement::centred},
-               {"1", columnACentre, rowTop(2), Placement::centred},
-               {litres(t.edtMengeGesamtBenzin), columnBRight, rowTop(0), Placement::right},
-               {litres(t.edtMengeBenzin), columnBRight, rowTop(1), Placement::right},
-               {litres(t.edtMengeOelBenzin), columnBRight, rowTop(2), Placement::right},
-               {totalPriceText(t.lblGesamtpreis), columnCRight, rowTop(0), Placement::right},
-               {t.edtPreisBenzin, columnCRight, rowTop(1), Placement::right},
-               {t.edtPreisOelBenzin, columnCRight, rowTop(2), Placement::right}});
+              {{t.edtMischung, columnACentre, rowTop(1), Placement::Centred},
+               {"1", columnACentre, rowTop(2), Placement::Centred},
+               {litres(t.edtMengeGesamtBenzin), columnBRight, rowTop(0), Placement::Right},
+               {litres(t.edtMengeBenzin), columnBRight, rowTop(1), Placement::Right},
+               {litres(t.edtMengeOelBenzin), columnBRight, rowTop(2), Placement::Right},
+               {totalPriceText(t.lblGesamtpreis), columnCRight, rowTop(0), Placement::Right},
+               {t.edtPreisBenzin, columnCRight, rowTop(1), Placement::Right},
+               {t.edtPreisOelBenzin, columnCRight, rowTop(2), Placement::Right}});
 }
 
 } // namespace
 
 std::string totalPriceText(const std::string& caption) {
-    constexpr std::string_view prefix = "Gesamtpreis: ";
     std::string text = caption;
-    if (const auto at = text.find(prefix); at != std::string::npos)
-        text.erase(at, prefix.size());
+    if (const auto at = text.find(calc::totalPricePrefix); at != std::string::npos)
+        text.erase(at, calc::totalPricePrefix.size());
     return text;
 }
 

@@ -37,7 +37,7 @@ struct MixTableTexts {
     std::string edtPreisBenzin;
     std::string edtPreisOelBenzin;
 
-    // Caption of the total-price label, "Gesamtpreis: " and the total.
+    // Caption of the total-price label, calc::totalPricePrefix and the total.
     std::string lblGesamtpreis;
 };
 

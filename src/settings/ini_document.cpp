@@ -22,9 +22,9 @@ namespace {
 
 constexpr std::size_t notFound = static_cast<std::size_t>(-1);
 
-enum class Kind { Other, Section, Key };
+enum class LineKind { Other, Section, Key };
 struct Parsed {
-    Kind kind = Kind::Other;
+    LineKind kind = LineKind::Other;
     std::string_view name;
     std::size_t valueStart = 0; // offset in the line after the "=" of a key
 };
@@ -37,14 +37,14 @@ Parsed parseLine(std::string_view text) {
     if (trimmed.starts_with('[')) {
         const std::size_t close = trimmed.find(']');
         if (close != std::string_view::npos) {
-            parsed.kind = Kind::Section;
+            parsed.kind = LineKind::Section;
             parsed.name = trimBlanks(trimmed.substr(1, close - 1));
         }
         return parsed;
     }
     const std::size_t equals = text.find('=');
     if (equals != std::string_view::npos) {
-        parsed.kind = Kind::Key;
+        parsed.kind = LineKind::Key;
         parsed.name = trimBlanks(text.substr(0, equals));
         parsed.valueStart = equals + 1;
     }
@@ -163,18 +163,18 @@ void IniDocument::index() {
     // Counted first, so that the index takes no more memory than it needs.
     std::size_t headings = 0, keys = 0;
     forEachLine(text, [&](std::size_t, std::string_view line) {
-        const Kind kind = parseLine(line).kind;
-        headings += kind == Kind::Section;
-        keys += kind == Kind::Key && headings > 0;
+        const LineKind kind = parseLine(line).kind;
+        headings += kind == LineKind::Section;
+        keys += kind == LineKind::Key && headings > 0;
     });
     sections_.reserve(headings);
     keys_.reserve(keys);
     forEachLine(text, [&](std::size_t offset, std::string_view line) {
         const Parsed parsed = parseLine(line);
         const Entry entry{static_cast<std::uint32_t>(offset), nameHash(parsed.name)};
-        if (parsed.kind == Kind::Section)
+        if (parsed.kind == LineKind::Section)
             sections_.push_back({entry, static_cast<std::uint32_t>(keys_.size())});
-        else if (parsed.kind == Kind::Key && !sections_.empty())
+        else if (parsed.kind == LineKind::Key && !sections_.empty())
             keys_.push_back(entry);
     });
 }

@@ -36,6 +36,9 @@ struct Key {
     std::string_view section;
     std::string_view name;
     Kind kind;
+    // What a file without the key gives. The windows' own start (a first
+    // start without file) mostly shows the same; where it differs, the
+    // control's creation says so.
     numbers::Extended fallback = 0; // Flag, Integer, Number
     std::string_view fallbackText = {};
 };

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <unistd.h>
 
+#include "app/engine_panel.h"
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
@@ -249,6 +250,41 @@ protected:
 TEST_F(LeftoverTemporary, IsRemovedAtStart) {
     EXPECT_FALSE(std::filesystem::exists(leftover(trelvino::settings::settingsPath())));
     EXPECT_FALSE(std::filesystem::exists(trelvino::settings::settingsPath()));
+}
+
+// The fields as the windows are created, before the first activation: most
+// kept fields show their key's default from the start, the second engine's
+// speed its own 6000, and those the built-in defaults fill are empty.
+TEST(Creation, EachFieldStartsWithItsOwnText) {
+    platform::RecordingErrorBox box;
+    platform::ErrorBox::install(&box);
+    {
+        app::Application program(',');
+        const app::TfrmMain* main = program.windows().frmMain;
+        const app::SpritmixPage* mix = main->tabSpritmix;
+        const app::EnginePanel* one = main->tabSpritverbrauch->gbMotor1;
+        const app::EnginePanel* two = main->tabSpritverbrauch->gbMotor2;
+        const std::pair<const platform::Edit*, const char*> fields[] = {
+            {main->tabMotorzug->edtRumpfbreite, ""},
+            {mix->edtMengeGesamtMethanol, "5"},
+            {mix->edtProzentOel, "0"},
+            {mix->edtProzentNitro, "0"},
+            {mix->edtZusatz, "Zusatz"},
+            {mix->edtProzentZusatz, "0"},
+            {mix->edtPreisMethanol, ""},
+            {mix->edtMengeGesamtBenzin, "5"},
+            {mix->edtMischung, "50"},
+            {mix->edtPreisBenzin, "0"},
+            {one->edtHubraum, ""},
+            {one->edtDrehzahl, "10000"},
+            {two->edtHubraum, "15"},
+            {two->edtDrehzahl, "6000"},
+        };
+        for (const auto& [field, text] : fields)
+            EXPECT_EQ(field->text(), QString::fromUtf8(text)) << field->objectName().toStdString();
+    }
+    EXPECT_TRUE(box.texts.empty());
+    platform::ErrorBox::install(nullptr);
 }
 
 class EmptyFile : public AppTest {

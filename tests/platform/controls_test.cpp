@@ -431,7 +431,7 @@ TEST_F(Labels, AnAutoSizedLabelGrowsToItsBoundAndIsCutVisiblyBeyond) {
 // The tab under the pointer is drawn differently from the others, and
 // drawn as before once the pointer has left.
 TEST(PageControls, TheTabUnderThePointerHighlights) {
-    platform::PageControl pages(nullptr, "pages");
+    platform::TabPages pages(nullptr, "pages");
     for (const char* caption : {"Motorzug / -sturz", "Sprit mixen", "Spritverbrauch"})
         pages.addTab(new QWidget, QString::fromLatin1(caption));
     pages.resize(417, 265);

@@ -134,3 +134,27 @@ TEST(Topmost, SwitchesTheBandWithoutMovingOrHidingTheWindow) {
     EXPECT_FALSE(platform::isTopmost(&window));
     EXPECT_EQ(window.geometry(), before);
 }
+
+// The two centrings: halves taken one by one (centredIn), or half the
+// difference and never left of or above 0 (the placement setting's);
+// every half rounds towards zero.
+TEST(Centring, HalvesRoundTowardsZeroAndThePlacementStopsAtZero) {
+    struct Case {
+        const char* name;
+        QRect area;
+        QSize size;
+        QPoint in;
+        QPoint byPlacement;
+    };
+    const Case cases[] = {
+        {"even sizes", {100, 50, 400, 300}, {200, 100}, {200, 150}, {200, 150}},
+        {"odd area, odd window", {0, 0, 5, 7}, {3, 3}, {1, 2}, {1, 2}},
+        {"even area, odd window", {0, 0, 4, 4}, {1, 3}, {2, 1}, {1, 0}},
+        {"one wider than the area", {200, 0, 100, 100}, {101, 100}, {200, 0}, {200, 0}},
+        {"larger than the area", {10, 20, 100, 100}, {301, 161}, {-90, -10}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::centredIn(c.area, c.size), c.in) << c.name;
+        EXPECT_EQ(platform::centredByPlacement(c.area, c.size), c.byPlacement) << c.name;
+    }
+}
