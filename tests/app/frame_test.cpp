@@ -36,14 +36,23 @@ TEST_F(Frame, FirstStartShowsTheTitledWindowOnToolZeroWithComputedResults) {
 }
 
 TEST_F(Frame, AutoSizedLabelsHaveQLabelsOwnSizeForTheirTexts) {
-    int autoSized = 0;
-    for (auto* label : main->findChildren<platform::Label*>()) {
-        if (!label->autoSize())
-            continue;
-        ++autoSized;
-        EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+    // The pages place their labels in fixed code at construction, so each
+    // page has the same auto-sized captions and results on every start,
+    // whatever the face or the values, and the window has none besides.
+    const std::pair<QWidget*, int> pages[] = {{main->tabMotorzug, 12},
+                                              {main->tabSpritmix, 27},
+                                              {main->tabSpritverbrauch, 10},
+                                              {main, 49}};
+    for (const auto& [page, expected] : pages) {
+        int autoSized = 0;
+        for (auto* label : page->findChildren<platform::Label*>()) {
+            if (!label->autoSize())
+                continue;
+            ++autoSized;
+            EXPECT_EQ(label->size(), label->sizeHint()) << label->objectName().toStdString();
+        }
+        EXPECT_EQ(autoSized, expected) << page->objectName().toStdString();
     }
-    EXPECT_GT(autoSized, 40) << "captions and results of all three pages";
 }
 
 TEST_F(Frame, TheMenuHasItsCaptionsAndShortcuts) {

@@ -3,7 +3,9 @@
 # in one look (1x, 2x, dark, or a font set): the three pages (and the
 # gasoline panel), the options dialog, the about box and the help window,
 # into tests/e2e/out/screens-LOOK-*.png. Checks that each window was drawn
-# at the size the look's scale gives.
+# whole at the size the look's scale gives, that a page change redraws the
+# tabs and the page and a panel change the page alone, and that long
+# results are cut with "…" and short ones are not.
 # With the test tool print_demo given, the mix table printed to a PDF file
 # in a scaled or dark look must be the page printed without it, word for
 # word and pixel for pixel.
@@ -53,11 +55,13 @@ e2e_check "the main window appears" e2e_start_app "$program" "$title"
 e2e_focus "$e2e_wid"
 sleep 0.5
 
+window_size() { # WID
+    xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
+}
 # A window's size is its logical size times the scale (to the pixel).
 sized() { # WID WIDTH HEIGHT-MIN HEIGHT-MAX
     local w h
-    read -r w h < <(xwininfo -id "$1" |
-        awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
+    read -r w h < <(window_size "$1")
     local want_w want_lo want_hi
     want_w=$(awk -v a="$2" -v s="$scale" 'BEGIN { printf "%d", a * s + 0.5 }')
     want_lo=$(awk -v a="$3" -v s="$scale" 'BEGIN { printf "%d", a * s }')
@@ -65,12 +69,71 @@ sized() { # WID WIDTH HEIGHT-MIN HEIGHT-MAX
     ((w == want_w && h >= want_lo && h <= want_hi)) || {
         e2e_log "  window is ${w}x${h}, expected $want_w x $want_lo..$want_hi"; return 1; }
 }
+# A picture of a window, for a human to look at and for the checks below
+# to read (a picture that could not be taken fails the checks that read it).
 shot() { # WID NAME
     e2e_screenshot "$1" "screens-$look-$2" >/dev/null
 }
+picture() { echo "$e2e_out/screens-$look-$1.png"; }
+at() { awk -v a="$1" -v s="$scale" 'BEGIN { printf "%d", a * s }'; }
+
+# The picture holds the whole window, drawn: as large as the window is
+# now, and not one flat colour.
+drawn() { # WID NAME
+    local w h size spread
+    read -r w h < <(window_size "$1")
+    size=$(identify -format '%wx%h' "$(picture "$2")" 2>/dev/null)
+    [[ $size == "${w}x$h" ]] || { e2e_log "  picture ${size:-missing} of a ${w}x$h window"; return 1; }
+    spread=$(convert "$(picture "$2")" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || { e2e_log "  a flat picture ($spread)"; return 1; }
+}
+# The main window's rows: its tabs (their upper part, which the selected
+# tab is drawn into), and the page below them. The client area is the
+# window's bottom 281 rows (times the scale), under the menu bar; the page
+# control stands 8 rows into it.
+client_top() { echo $(($(window_size "$e2e_wid" | cut -d' ' -f2) - $(at 281))); }
+tab_rows() { echo "$(($(client_top) + $(at 8))) $(at 18)"; }
+page_rows() { echo "$(($(client_top) + $(at 48))) $(at 225)"; }
+# How many pixels two pictures differ by in a band of rows.
+pixels_differ() { # NAME-A NAME-B FIRST-ROW ROWS
+    convert "$(picture "$1")" -crop "x$4+0+$3" +repage "$e2e_tmp/band-a.png"
+    convert "$(picture "$2")" -crop "x$4+0+$3" +repage "$e2e_tmp/band-b.png"
+    compare -metric AE "$e2e_tmp/band-a.png" "$e2e_tmp/band-b.png" null: 2>&1
+}
+# Between two pictures, the tabs and the page changed (CHANGED: both) or
+# the page alone (CHANGED: page): at least 100 pixels each, none in the
+# tabs for a page-only change.
+changed() { # NAME-BEFORE NAME-AFTER CHANGED
+    local tabs page
+    # shellcheck disable=SC2046 # the rows are two numbers
+    tabs=$(pixels_differ "$1" "$2" $(tab_rows))
+    # shellcheck disable=SC2046
+    page=$(pixels_differ "$1" "$2" $(page_rows))
+    [[ $tabs =~ ^[0-9]+$ && $page =~ ^[0-9]+$ ]] || { e2e_log "  no comparison: $tabs $page"; return 1; }
+    if [[ $3 == both ]]; then
+        ((tabs > 100 && page > 100)) || { e2e_log "  $tabs pixels of the tabs, $page of the page differ"; return 1; }
+    else
+        ((tabs == 0 && page > 100)) || { e2e_log "  $tabs pixels of the tabs, $page of the page differ"; return 1; }
+    fi
+}
+# The result lines that differ between two pictures of page Motorzug (right
+# of the unit captions, where only the results change), each "cut" when it
+# ends in "…" (cut_text.py), as one line of words.
+results_shown() { # NAME-BEFORE NAME-AFTER
+    local name
+    for name in "$1" "$2"; do
+        convert "$(picture "$name")" -colorspace Gray -compress none "$e2e_tmp/$name.pgm" || return 1
+    done
+    /usr/bin/python3 "$e2e_dir/cut_text.py" "$e2e_tmp/$1.pgm" "$e2e_tmp/$2.pgm" "$(at 360)" |
+        paste -sd' '
+}
+results_are() { # NAME-BEFORE NAME-AFTER EXPECTED
+    e2e_equal "$3" "$(results_shown "$1" "$2")"
+}
 
 e2e_check "the main window is 433 (x scale) wide" sized "$e2e_wid" 433 290 320
-e2e_check "page Motorzug" shot "$e2e_wid" motorzug
+shot "$e2e_wid" motorzug
+e2e_check "page Motorzug is drawn whole" drawn "$e2e_wid" motorzug
 # Long results: whole up to the page's edge, otherwise cut with "…".
 motorzug_values() { # WIDTH ANGLE LENGTH, typed from the width field on
     local value
@@ -82,21 +145,29 @@ motorzug_values() { # WIDTH ANGLE LENGTH, typed from the width field on
     sleep 0.3
 }
 motorzug_values 1000 60 10000
-e2e_check "page Motorzug, long offsets" shot "$e2e_wid" motorzug-long
+shot "$e2e_wid" motorzug-long
+e2e_check "long offsets are shown cut with \"…\"" results_are motorzug motorzug-long "cut cut"
 motorzug_values 50 90 100
-e2e_check "page Motorzug, 90 degrees" shot "$e2e_wid" motorzug-90
+shot "$e2e_wid" motorzug-90
+e2e_check "the offsets at 90 degrees are shown cut with \"…\"" results_are motorzug-long motorzug-90 \
+    "cut cut"
 motorzug_values 50 3 100
+shot "$e2e_wid" motorzug-short
+e2e_check "short offsets are shown whole" results_are motorzug-90 motorzug-short "whole whole"
 xdotool key ctrl+Tab; sleep 0.3
-e2e_check "page Sprit mixen" shot "$e2e_wid" spritmix
+shot "$e2e_wid" spritmix
+e2e_check "Ctrl+Tab shows page Sprit mixen: its tab and the page are drawn anew" \
+    changed motorzug-90 spritmix both
 # The gasoline panel: a click on "Benzin" (at 216, 67 of the window's client
 # area, times the scale), then back to methanol.
-at() { awk -v a="$1" -v s="$scale" 'BEGIN { printf "%d", a * s }'; }
 xdotool mousemove --window "$e2e_wid" "$(at 216)" "$(at 67)" click 1; sleep 0.3
-e2e_check "page Sprit mixen, gasoline" shot "$e2e_wid" spritmix-benzin
+shot "$e2e_wid" spritmix-benzin
+e2e_check "the gasoline panel replaces the methanol fields, the tabs stay" \
+    changed spritmix spritmix-benzin page
 xdotool mousemove --window "$e2e_wid" "$(at 116)" "$(at 67)" click 1; sleep 0.3
 # The pointer over the third tab: it is drawn highlighted.
 xdotool mousemove --window "$e2e_wid" "$(at 240)" "$(at 38)"; sleep 0.3
-e2e_check "tab under the pointer" shot "$e2e_wid" hover
+shot "$e2e_wid" hover
 # Only the tab bar's row differs from the page as first shown.
 tabs_differ() {
     local rows pixels
@@ -110,7 +181,9 @@ tabs_differ() {
 }
 e2e_check "the tab under the pointer is highlighted" tabs_differ
 xdotool key ctrl+Tab; sleep 0.3
-e2e_check "page Spritverbrauch" shot "$e2e_wid" spritverbrauch
+shot "$e2e_wid" spritverbrauch
+e2e_check "Ctrl+Tab shows page Spritverbrauch: its tab and the page are drawn anew" \
+    changed spritmix spritverbrauch both
 xdotool key ctrl+Tab; sleep 0.3
 
 # The secondary windows, each found by its title and closed again.
@@ -118,17 +191,31 @@ window_of() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" | hea
 xdotool key --delay 100 alt+p o
 wid=$(window_of Optionen)
 e2e_check "the options dialog appears" test -n "$wid"
-[[ -n "$wid" ]] && { sleep 0.3; e2e_check "options dialog" shot "$wid" optionen; xdotool key Escape; }
+[[ -n "$wid" ]] && {
+    sleep 0.3; shot "$wid" optionen
+    e2e_check "the options dialog is 329 x 153 (x scale)" sized "$wid" 329 153 153
+    e2e_check "the options dialog is drawn whole" drawn "$wid" optionen
+    xdotool key Escape
+}
 sleep 0.3; e2e_focus "$e2e_wid"
 xdotool key --delay 100 alt+h i
 wid=$(window_of "Info über Trelvino")
 e2e_check "the about box appears" test -n "$wid"
-[[ -n "$wid" ]] && { sleep 0.3; e2e_check "about box" shot "$wid" info; xdotool key Escape; }
+[[ -n "$wid" ]] && {
+    sleep 0.3; shot "$wid" info
+    e2e_check "the about box is 289 x 169 (x scale)" sized "$wid" 289 169 169
+    e2e_check "the about box is drawn whole" drawn "$wid" info
+    xdotool key Escape
+}
 sleep 0.3; e2e_focus "$e2e_wid"
 xdotool key F1
 wid=$(window_of "Hilfe zu Trelvino")
 e2e_check "the help window appears" test -n "$wid"
-[[ -n "$wid" ]] && { sleep 0.3; e2e_check "help window" shot "$wid" hilfe; }
+[[ -n "$wid" ]] && {
+    sleep 0.3; shot "$wid" hilfe
+    e2e_check "the help window is 433 x 177 (x scale)" sized "$wid" 433 177 177
+    e2e_check "the help window is drawn whole" drawn "$wid" hilfe
+}
 
 if [[ $look == dark ]]; then
     # The theme's dark palette took: the window is mostly dark.
