@@ -143,13 +143,14 @@ CupsDestination::~CupsDestination() {
 
 PageSetup CupsDestination::page() const {
     http_t* http = connection_->http();
-    // Reverse portrait is printed as portrait: the server hands a page
-    // drawn half round back upright.
+    // The reverse turns are drawn half round: the job asks for no turn of
+    // its own (see print), so the printer gets the page as drawn.
     const int turn = defaultOrientation(http, dest_, info_);
     return orientedPage(defaultMedia(http, dest_, info_),
                         turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
                         defaultResolution(http, dest_, info_),
-                        turn == IPP_ORIENT_REVERSE_LANDSCAPE);
+                        turn == IPP_ORIENT_REVERSE_LANDSCAPE ||
+                            turn == IPP_ORIENT_REVERSE_PORTRAIT);
 }
 
 void CupsDestination::print(std::string_view pdf) const {
