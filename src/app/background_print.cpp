@@ -10,6 +10,10 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +45,50 @@ struct BackgroundPrint::Run {
 };
 
 namespace {
+
+// The printing threads. One that has printed waits for the next printout
+// rather than ending: a thread's fonts are its own, and a fresh thread
+// would load them again for every page. A printout that finds every
+// thread busy (one still waits for a server) gets a new one.
+class PrintThreads {
+public:
+    void run(std::function<void()> task) {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (idle_ > 0) {
+            --idle_;
+            wake_.notify_one();
+        } else {
+            std::thread([this] { serve(); }).detach();
+        }
+    }
+
+private:
+    void serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !tasks_.empty(); });
+            const std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+            ++idle_;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> tasks_;
+    int idle_ = 0; // threads waiting that no task has been promised to
+};
+
+// Never destroyed: its threads wait on it until the program ends.
+PrintThreads& printThreads() {
+    static auto* threads = new PrintThreads;
+    return *threads;
+}
+
 bool overdue(const std::chrono::steady_clock::time_point started) {
     return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(windowBoundMs);
 }
@@ -86,7 +134,7 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
         return;
     }
     run_ = std::make_shared<Run>();
-    std::thread([run = run_, texts, separator] {
+    printThreads().run([run = run_, texts, separator] {
         try {
             print::printOnDefaultPrinter(texts, separator, run->control);
         } catch (const print::PrintCancelled&) {
@@ -99,7 +147,7 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
             run->error = "Unbekannter Fehler";
         }
         run->done = true;
-    }).detach();
+    });
     window_->setCursor(Qt::BusyCursor);
     poll_->start();
 }
