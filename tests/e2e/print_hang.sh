@@ -17,7 +17,7 @@
 #   tests/e2e/print_hang.sh PATH-TO-trelvino BUILD_DIR
 #
 # Runs as root (cupsd, cups-pdf). Every wait is bounded; the script takes
-# about 25 s. Prints "N passed, N failed".
+# about 35 s. Prints "N passed, N failed".
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
