@@ -10,8 +10,13 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/error_box.h"
 #include "platform/wiring.h"
@@ -34,8 +39,60 @@ constexpr auto exitWait = std::chrono::milliseconds(2500);
 struct BackgroundPrint::Run {
     print::PrintControl control;
     std::atomic<bool> done{false};
-    std::string error; // written by the thread before done
+    std::string error;         // written by the thread before done
+    bool cancelFailed = false; // cancelled, but its job may still print
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
+
+namespace {
+
+// The printing threads. One that has printed waits for the next printout
+// rather than ending: a thread's fonts are its own, and a fresh thread
+// would load them again for every page. A printout that finds every
+// thread busy (one still waits for a server) gets a new one.
+class PrintThreads {
+public:
+    void run(std::function<void()> task) {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (idle_ > 0) {
+            --idle_;
+            wake_.notify_one();
+        } else {
+            std::thread([this] { serve(); }).detach();
+        }
+    }
+
+private:
+    void serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !tasks_.empty(); });
+            const std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+            ++idle_;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> tasks_;
+    int idle_ = 0; // threads waiting that no task has been promised to
+};
+
+// Never destroyed: its threads wait on it until the program ends.
+PrintThreads& printThreads() {
+    static auto* threads = new PrintThreads;
+    return *threads;
+}
+
+bool overdue(const std::chrono::steady_clock::time_point started) {
+    return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(windowBoundMs);
+}
+} // namespace
 
 BackgroundPrint::BackgroundPrint(QWidget* window)
     : QObject(window), window_(window), progress_(new QDialog(window)), poll_(new QTimer(this)) {
@@ -59,12 +116,14 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
 }
 
 BackgroundPrint::~BackgroundPrint() {
-    if (!run_)
-        return;
-    run_->control.cancelled = true;
+    if (run_) {
+        run_->control.cancelled = true;
+        cancelled_.push_back(run_);
+    }
     const auto until = std::chrono::steady_clock::now() + exitWait;
-    while (!run_->done && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    for (const auto& run : cancelled_)
+        while (!run->done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
 }
 
 void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
@@ -75,24 +134,31 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
         return;
     }
     run_ = std::make_shared<Run>();
-    std::thread([run = run_, texts, separator] {
+    printThreads().run([run = run_, texts, separator] {
         try {
             print::printOnDefaultPrinter(texts, separator, run->control);
         } catch (const print::PrintCancelled&) {
+        } catch (const print::CancelFailed& e) {
+            run->error = e.what();
+            run->cancelFailed = true;
         } catch (const std::exception& e) {
             run->error = e.what();
         } catch (...) {
             run->error = "Unbekannter Fehler";
         }
         run->done = true;
-    }).detach();
+    });
     window_->setCursor(Qt::BusyCursor);
-    polls_ = 0;
     poll_->start();
 }
 
 void BackgroundPrint::poll() {
-    ++polls_;
+    pollCancelled();
+    if (!run_) {
+        if (cancelled_.empty())
+            poll_->stop();
+        return;
+    }
     if (run_->done) {
         const std::string error = run_->error;
         end();
@@ -100,27 +166,45 @@ void BackgroundPrint::poll() {
             platform::reportError(error);
         return;
     }
-    if (polls_ * pollMs >= windowBoundMs) {
+    if (overdue(run_->started)) {
         run_->control.cancelled = true;
         end();
         platform::reportError("Der Druckdienst antwortet nicht: keine Antwort nach " +
                               std::to_string(windowBoundMs / 1000) + " s");
         return;
     }
-    if (polls_ * pollMs >= progressDelayMs && !progress_->isVisible())
+    if (std::chrono::steady_clock::now() - run_->started >=
+            std::chrono::milliseconds(progressDelayMs) &&
+        !progress_->isVisible())
         progress_->show();
+}
+
+// A cancelled printout still removes its job; the user hears of it only
+// when that fails and the job may still print.
+void BackgroundPrint::pollCancelled() {
+    std::vector<std::string> errors;
+    std::erase_if(cancelled_, [&errors](const std::shared_ptr<Run>& run) {
+        if (run->done && run->cancelFailed)
+            errors.push_back(run->error);
+        return run->done || overdue(run->started);
+    });
+    // The box waits for the user while the timer goes on polling.
+    for (const std::string& error : errors)
+        platform::reportError(error);
 }
 
 void BackgroundPrint::cancel() {
     if (!run_)
         return;
     run_->control.cancelled = true;
+    cancelled_.push_back(run_);
     end();
 }
 
 void BackgroundPrint::end() {
-    poll_->stop();
     run_.reset(); // the thread keeps its own share
+    if (cancelled_.empty())
+        poll_->stop();
     window_->unsetCursor();
     progress_->hide();
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <memory>
+#include <vector>
 
 #include "print/mix_table_texts.h"
 
@@ -33,7 +34,8 @@ public:
     void start(const print::MixTableTexts& texts, char separator);
     bool running() const { return run_ != nullptr; }
     // Abbrechen: the printing thread stops waiting and cancels a job it
-    // has created; the window is free at once.
+    // has created; the window is free at once. Only a job that could not be
+    // cancelled (it may still print) is reported later, in the error box.
     void cancel();
 
     QDialog* progressWindow() const { return progress_; }
@@ -42,13 +44,14 @@ public:
 private:
     struct Run;
     void poll();
+    void pollCancelled();
     void end();
 
     QWidget* window_;
     QDialog* progress_;
     QTimer* poll_;
     std::shared_ptr<Run> run_;
-    int polls_ = 0;
+    std::vector<std::shared_ptr<Run>> cancelled_; // still removing their jobs
 };
 
 // How long the window lets a printout run without a word before it shows

@@ -7,7 +7,6 @@
 #include <cups/cups.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "print/cups_connection.h"
@@ -143,13 +142,14 @@ CupsDestination::~CupsDestination() {
 
 PageSetup CupsDestination::page() const {
     http_t* http = connection_->http();
-    // Reverse portrait is printed as portrait: the server hands a page
-    // drawn half round back upright.
+    // The reverse turns are drawn half round: the job asks for no turn of
+    // its own (see print), so the printer gets the page as drawn.
     const int turn = defaultOrientation(http, dest_, info_);
     return orientedPage(defaultMedia(http, dest_, info_),
                         turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
                         defaultResolution(http, dest_, info_),
-                        turn == IPP_ORIENT_REVERSE_LANDSCAPE);
+                        turn == IPP_ORIENT_REVERSE_LANDSCAPE ||
+                            turn == IPP_ORIENT_REVERSE_PORTRAIT);
 }
 
 void CupsDestination::print(std::string_view pdf) const {
@@ -176,11 +176,9 @@ void CupsDestination::print(std::string_view pdf) const {
     const auto reason = [&]() -> std::string {
         if (connection_->timedOut())
             return "keine Antwort nach " + std::to_string(printBound.count()) + " s";
-        // A connection that broke: libcups' own text for it is a guess
-        // ("Host is down" for a server that was killed).
-        if (const int broken = httpError(http))
-            return std::strerror(broken);
-        if (cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
+        // A connection that broke: libcups' error number for it is a guess
+        // ("Host is down" for a server that was killed), the fact is not.
+        if (httpError(http) != 0 || cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
             cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
             return "die Verbindung zum Druckdienst ist abgebrochen";
         return cupsLastErrorString();
@@ -235,6 +233,11 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
         }
         silence = check->timedOut() ? check->silence() : cupsLastErrorString();
     }
+    // Cancelled by the user: only a job that may still print is reported.
+    if (cancelled)
+        throw CancelFailed(numbered + " auf " + quoted(name_) +
+                           " ließ sich nach dem Abbrechen nicht löschen und wird womöglich " +
+                           "doch gedruckt: " + silence);
     throw PrinterError(lost + "Ob der Auftrag " + std::to_string(job) +
                        " später doch gedruckt wird, " + "ließ sich nicht prüfen: " + silence);
 }

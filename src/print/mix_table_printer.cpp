@@ -68,9 +68,10 @@ std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::st
         fitScale(extent.right(), extent.bottom(), page.printableWidthMm * unitsPerMm,
                  page.printableHeightMm * unitsPerMm);
     canvas.setScale(scale);
-    // A reverse landscape page: the server turns it a quarter anticlockwise
-    // onto the paper like any page wider than the paper, so it is drawn
-    // half round here and comes out turned a quarter clockwise.
+    // The reverse turns are drawn half round here: a reverse portrait page
+    // comes out upside down, a reverse landscape page (turned a quarter
+    // anticlockwise onto the paper by the server like any page wider than
+    // the paper) turned a quarter clockwise.
     if (page.upsideDown)
         canvas.turnUpsideDown();
     if (report) {

@@ -13,7 +13,7 @@ struct PageSetup {
     int resolution = 1200;         // dots per inch
     double printableWidthMm = 210; // the printable area's size
     double printableHeightMm = 297;
-    bool upsideDown = false; // reverse landscape: drawn turned half round
+    bool upsideDown = false; // the reverse turns: drawn turned half round
 };
 
 // The printer's paper as it is fed (portrait) and its unprintable edges.

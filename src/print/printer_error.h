@@ -19,6 +19,13 @@ public:
     const char* what() const noexcept override { return "Der Ausdruck wurde abgebrochen"; }
 };
 
+// The printout was cancelled, but the job the server had already created
+// could not be removed: it may still be printed, which the user must learn.
+class CancelFailed : public PrinterError {
+public:
+    explicit CancelFailed(const std::string& message) : PrinterError(message) {}
+};
+
 inline constexpr const char* noDefaultPrinterMessage = "Zur Zeit ist kein Standard-Drucker gewählt";
 
 } // namespace trelvino::print

@@ -110,6 +110,43 @@ cups_add_queue() {
     cups_queue=$name
 }
 
+# A port on 127.0.0.1 that nobody listens on: one the kernel just gave out
+# and took back.
+cups_free_port() {
+    /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# An IPP Everywhere printer (ippeveprinter) on a free local port and a
+# driverless queue for it, named as cups_add_queue names its queues:
+# cups_add_everywhere_queue WHAT [lpadmin options...]. The printer takes
+# PDF and keeps each document it receives in $cups_dir/out/NAME, where
+# cups_collect_pdf finds it; its "printing" is /bin/true, done at once.
+# ippeveprinter will not start without a system bus to reach the DNS-SD
+# service on; a private bus of this run's own is enough (nothing needs to
+# be announced, the queue names the printer's address).
+cups_add_everywhere_queue() {
+    local name="trv_${e2e_name}_$$_$1" out bus="$e2e_tmp/system_bus" port i
+    shift
+    command -v ippeveprinter >/dev/null || { e2e_log "missing ippeveprinter"; return 1; }
+    out="$cups_dir/out/$name"
+    mkdir -p "$out" && chmod 755 "$out"
+    if [[ ! -S $bus ]]; then
+        e2e_spawn dbus-daemon --session --nofork --address="unix:path=$bus" 2>/dev/null
+        for ((i = 0; i < 100; i++)); do [[ -S $bus ]] && break; sleep 0.05; done
+    fi
+    port=$(cups_free_port)
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$bus" e2e_spawn ippeveprinter -r off -k -c /bin/true \
+        -d "$out" -p "$port" -f application/pdf -n localhost "$name" \
+        >"$cups_dir/log/$name.log" 2>&1
+    for ((i = 0; i < 100; i++)); do
+        (: <>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+        sleep 0.05
+    done
+    cups_c lpadmin -p "$name" -v "ipp://localhost:$port/ipp/print" -m everywhere -E "$@" || {
+        e2e_log "no queue for ippeveprinter:"; cat "$cups_dir/log/$name.log" >&2; return 1; }
+    cups_queue=$name
+}
+
 # Makes a queue the server's default printer.
 cups_set_default() {
     cups_c lpadmin -d "$1" && cups_c lpoptions -d "$1" >/dev/null

@@ -137,10 +137,15 @@ print_and_check a5_landscape "421 x 595" turned "${methanol_fields[@]}"
 
 # The printer's reverse turns: reverse landscape gives a landscape page
 # turned a quarter clockwise onto the sheet (its top on the paper's right
-# edge); reverse portrait is printed upright, as portrait.
+# edge); reverse portrait the page turned half round. cups-pdf's own
+# Ghostscript call turns every page whose text runs upside down back
+# upright (a real printer gets the page as drawn): for that queue it is
+# told not to.
 cups_add_queue reverse_portrait -o orientation-requested-default=6 &&
-    cups_set_default "$cups_queue"
-print_and_check reverse_portrait "595 x 842" "${methanol_fields[@]}"
+    cups_set_default "$cups_queue" &&
+    sed -n 's/^### Default: \(%s .*\)\/PageByPage\(.*\)/GSCall \1\/None\2/p' \
+        /etc/cups/cups-pdf.conf >>"/etc/cups/cups-pdf-$cups_queue.conf"
+print_and_check reverse_portrait "595 x 842" upside "${methanol_fields[@]}"
 cups_add_queue reverse_landscape -o orientation-requested-default=5 &&
     cups_set_default "$cups_queue"
 print_and_check reverse_landscape "595 x 842" turned-upside "${gasoline_fields[@]}"

@@ -8,13 +8,16 @@
 # the program within seconds and saves the settings. The printer back end
 # (print_demo, side by side): a closed port and an unknown host are named
 # at once; the listener and a private cupsd stopped with SIGSTOP give up
-# after the bound; a cupsd killed right after it created the job is
-# reported, and the job never comes out once the server is back.
+# after the bound; a printout cancelled once the job exists removes it
+# without a word, or, where the server does not answer the cancellation,
+# says the job may still print (it stays queued); a cupsd killed right after
+# it created the job is reported, and the job never comes out once the
+# server is back.
 #
 #   tests/e2e/print_hang.sh PATH-TO-trelvino BUILD_DIR
 #
 # Runs as root (cupsd, cups-pdf). Every wait is bounded; the script takes
-# about 25 s. Prints "N passed, N failed".
+# about 35 s. Prints "N passed, N failed".
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -37,8 +40,8 @@ cups_default_pdf_queue
 e2e_spawn /usr/bin/python3 "$e2e_dir/silent_server.py" 90 >"$e2e_tmp/silent.port"
 for ((i = 0; i < 50; i++)); do [[ -s "$e2e_tmp/silent.port" ]] && break; sleep 0.1; done
 silent="127.0.0.1:$(head -n1 "$e2e_tmp/silent.port")"
-# A port nobody listens on: one the kernel just gave out and took back.
-closed="127.0.0.1:$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+# A port nobody listens on.
+closed="127.0.0.1:$(cups_free_port)"
 
 now() { date +%s.%N; }
 seconds_since() { LC_ALL=C awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
@@ -179,6 +182,50 @@ demo_result frozen_cupsd "Der Druckdienst „${CUPS_SERVER}“ antwortet nicht: 
     $bound $((bound + 2))
 kill -CONT "$cups_pid"
 
+# --- cancelled once the server has created the job (as Abbrechen does):
+# the job is removed without a word; where the server does not answer the
+# cancellation, the user learns that the job may still print, and it is
+# indeed left in the queue.
+# A job that was cancelled counts among the completed ones: nothing may be
+# waiting or written out since cups_mark.
+nothing_comes_out() {
+    sleep 2
+    [[ $(cups_pending_jobs) == 0 && -z $(cups_new_pdfs) ]] || {
+        e2e_log "  pending: $(cups_pending_jobs), PDFs: $(cups_new_pdfs)"; return 1; }
+}
+job_created() { # HOLD: the job's number, once print_demo has written it
+    local i
+    for ((i = 0; i < 100; i++)); do [[ -s "$1.job" ]] && break; sleep 0.1; done
+    cat "$1.job" 2>/dev/null
+}
+cups_mark
+demo_start cancelled "$CUPS_SERVER" --hold "$e2e_tmp/cancelled" --cancel
+e2e_check "cancelled: the job was created" test -n "$(job_created "$e2e_tmp/cancelled")"
+touch "$e2e_tmp/cancelled"
+wait "${demo_pids[cancelled]}"
+e2e_check "cancelled: ended cancelled, without a message" \
+    test "$(cat "$e2e_tmp/cancelled.status"):$(cat "$e2e_tmp/cancelled.err")" = "2:"
+e2e_check "cancelled: nothing is printed" nothing_comes_out
+
+cups_mark
+demo_start cancel_fails "$CUPS_SERVER" --hold "$e2e_tmp/cancel_fails" --cancel
+job=$(job_created "$e2e_tmp/cancel_fails")
+e2e_check "cancel fails: the job was created" test -n "$job"
+kill -STOP "$cups_pid"
+touch "$e2e_tmp/cancel_fails"
+wait "${demo_pids[cancel_fails]}"
+kill -CONT "$cups_pid"
+e2e_log "  cancel_fails: $(cat "$e2e_tmp/cancel_fails.err") ($(cat "$e2e_tmp/cancel_fails.time") s)"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+e2e_check "cancel fails: the message says the job may still print" e2e_equal \
+    "Der Auftrag $job auf „${cups_pdf_queue}“ ließ sich nach dem Abbrechen nicht löschen und wird womöglich doch gedruckt: Der Druckdienst „${CUPS_SERVER}“ antwortet nicht: keine Antwort nach 3 s." \
+    "$(cat "$e2e_tmp/cancel_fails.err")"
+e2e_check "cancel fails: given up after the job check's bound" \
+    between "$(cat "$e2e_tmp/cancel_fails.time")" 3 5
+e2e_check "cancel fails: the job is still queued once the server answers again" \
+    test "$(cups_pending_jobs)" = 1
+cups_c cancel -a "$cups_pdf_queue"
+
 # --- the server lost right after it created the job: reported with the
 # job's fate, and nothing comes out once the server is back.
 cups_mark
@@ -197,12 +244,11 @@ e2e_check "lost: reported as an error" test "$(cat "$e2e_tmp/lost_job.status")" 
 e2e_check "lost: the message says the page may not have arrived" grep -q \
     "^Der Ausdruck auf „${cups_pdf_queue}“ ist nicht sicher angekommen: " "$e2e_tmp/lost_job.err"
 e2e_check "lost: the message names the job" grep -q "Auftrag $job " "$e2e_tmp/lost_job.err"
+# shellcheck disable=SC1111
+e2e_check "lost: the reason is the lost connection" grep -q \
+    "^Der Ausdruck auf „${cups_pdf_queue}“ ist nicht sicher angekommen: die Verbindung zum Druckdienst ist abgebrochen. " \
+    "$e2e_tmp/lost_job.err"
 cups_start || e2e_abort "cupsd does not start again"
-nothing_comes_out() {
-    sleep 2
-    [[ $(cups_pending_jobs) == 0 && -z $(cups_new_pdfs) ]] || {
-        e2e_log "  pending: $(cups_pending_jobs), PDFs: $(cups_new_pdfs)"; return 1; }
-}
 e2e_check "lost: the server back, the job never prints" nothing_comes_out
 
 e2e_finish

@@ -2,7 +2,7 @@
 // with the field texts given on the command line, for end-to-end checks.
 //
 //   print_demo [--pdf FILE] [--report FILE] [--separator C] [--benzin]
-//              [--hold FILE] [FIELD=TEXT]...
+//              [--hold FILE [--cancel]] [FIELD=TEXT]...
 //
 // FIELD is a field's name (edtProzentNitro, lblGesamtpreis, title, ...).
 // Without --pdf the page goes to the default printer. On an error the
@@ -10,7 +10,8 @@
 // exit status is 1. With --hold, the printout stops once the server has
 // created the job: it writes the job's number into FILE.job and goes on
 // when FILE exists (at most 30 s), so that a test can take the server away
-// in between.
+// in between; with --cancel as well, the printout is then cancelled, as
+// Abbrechen does (exit status 2 when it ends cancelled without a word).
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "numbers/errors.h"
 #include "page_check.h"
 #include "print/mix_table_printer.h"
+#include "print/printer_error.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ std::string* fieldText(MixTableTexts& texts, std::string_view name) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "print_demo: %s\nusage: print_demo [--pdf FILE] [--report FILE] "
-                 "[--separator C] [--benzin] [--hold FILE] [FIELD=TEXT]...\n",
+                 "[--separator C] [--benzin] [--hold FILE [--cancel]] [FIELD=TEXT]...\n",
                  why);
     return 2;
 }
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     texts.title = "Trelvino v1.3.6";
     std::string pdf, reportPath, hold;
     char separator = ',';
+    bool cancel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -70,6 +73,8 @@ int main(int argc, char** argv) {
             separator = argv[++i][0];
         } else if (arg == "--hold" && hasValue) {
             hold = argv[++i];
+        } else if (arg == "--cancel") {
+            cancel = true;
         } else if (arg == "--benzin") {
             texts.fuel = trelvino::calc::Fuel::Benzin;
         } else if (const auto eq = arg.find('='); eq != std::string::npos) {
@@ -85,12 +90,14 @@ int main(int argc, char** argv) {
     trelvino::print::PrintReport report;
     trelvino::print::PrintControl control;
     if (!hold.empty())
-        control.jobCreated = [&hold](int job) {
+        control.jobCreated = [&hold, &control, cancel](int job) {
             std::ofstream(hold + ".job") << job << '\n';
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             while (!QFileInfo::exists(QString::fromStdString(hold)) &&
                    std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (cancel)
+                control.cancelled = true;
         };
     int status = 0;
     try {
@@ -101,6 +108,8 @@ int main(int argc, char** argv) {
     } catch (const trelvino::numbers::Error& e) {
         std::fprintf(stderr, "%s\n", trelvino::numbers::boxText(e.what()).c_str());
         status = 1;
+    } catch (const trelvino::print::PrintCancelled&) {
+        status = 2;
     }
     if (!reportPath.empty())
         trelvino::test::writeReport(report, reportPath);
