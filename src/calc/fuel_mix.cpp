@@ -109,8 +109,8 @@ void computeGasoline(Texts<FuelMixField>& texts, char separator) {
 
 } // namespace
 
-void computeFuelMix(Texts<FuelMixField>& texts, Fuel fuel, char separator) {
-    if (fuel == Fuel::Methanol)
+void computeFuelMix(Texts<FuelMixField>& texts, engine::Fuel fuel, char separator) {
+    if (fuel == engine::Fuel::Methanol)
         computeMethanol(texts, separator);
     else
         computeGasoline(texts, separator);

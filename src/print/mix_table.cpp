@@ -178,7 +178,7 @@ std::string totalPriceText(const std::string& caption) {
 void drawMixTable(Canvas& canvas, const MixTableTexts& texts, char separator) {
     drawTitle(canvas, texts.title);
     canvas.setFontHeight(tableHeight);
-    if (texts.fuel == calc::Fuel::Methanol)
+    if (texts.fuel == engine::Fuel::Methanol)
         drawMethanol(canvas, texts, separator);
     else
         drawGasoline(canvas, texts);

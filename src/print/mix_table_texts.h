@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "calc/fuel.h"
+#include "engine/fuel.h"
 
 namespace trelvino::print {
 
 struct MixTableTexts {
-    std::string title;                      // the application title, printed above the table
-    calc::Fuel fuel = calc::Fuel::Methanol; // the mix the tab shows
+    std::string title;                          // the application title, printed above the table
+    engine::Fuel fuel = engine::Fuel::Methanol; // the mix the tab shows
 
     // Methanol panel.
     std::string edtProzentMethanol;
