@@ -8,6 +8,13 @@ cd "$(dirname "$0")/.."
 build=${TRELVINO_BUILD_DIR:-build}
 
 bash tools/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DTRELVINO_TESTS=ON \
-    ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"}
+# Configured once, and again when an option asked for differs from the
+# build folder's; in between the build itself runs CMake again whenever a
+# CMake file changed.
+cached() { grep -qx "$1:BOOL=$2" "$build/CMakeCache.txt" 2>/dev/null; }
+if [[ ! -f $build/build.ninja ]] || ! cached TRELVINO_TESTS ON ||
+    { [[ -n ${TRELVINO_WERROR:-} ]] && ! cached TRELVINO_WERROR "$TRELVINO_WERROR"; }; then
+    cmake -S . -B "$build" -G Ninja -DTRELVINO_TESTS=ON \
+        ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"}
+fi
 cmake --build "$build" "$@"

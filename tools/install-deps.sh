@@ -56,15 +56,18 @@ as_root() {
 
 # Installed for this machine's architecture (or for all): with a foreign
 # architecture added (tools/cross-build.sh), a package has a line for each.
+# One query for all of them, so that a machine that has everything learns
+# it in a fraction of a second.
 native_arch=$(dpkg --print-architecture)
-installed() {
-    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null |
-        grep -qE "^($native_arch|all) installed$"
-}
+declare -A installed=()
+while read -r name arch status; do
+    [[ $status == installed && ($arch == "$native_arch" || $arch == all) ]] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Status}\n' "${packages[@]}" \
+    2>/dev/null || true)
 
 missing=()
 for package in "${packages[@]}"; do
-    installed "$package" || missing+=("$package")
+    [[ -n ${installed[$package]:-} ]] || missing+=("$package")
 done
 
 if ((${#missing[@]})); then

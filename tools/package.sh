@@ -4,7 +4,9 @@
 # $TRELVINO_PACKAGE_BUILD_DIR) with Debian's hardening flags and its -O2,
 # installed as the component `package` and packed by CPack, which computes
 # the dependencies with dpkg-shlibdeps. Installs what it needs first. A
-# second run rebuilds only what changed. Prints the package's path last.
+# second run rebuilds only what changed. TRELVINO_WERROR=ON makes every
+# warning of the project's own code an error, as in CI. Prints the
+# package's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TRELVINO_PACKAGE_BUILD_DIR:-build-package}
@@ -18,7 +20,8 @@ cmake -S . -B "$build" -G Ninja "${launcher[@]}" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
     -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" -DCMAKE_MODULE_LINKER_FLAGS="$(flags LDFLAGS)" \
-    -DTRELVINO_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >&2
+    -DTRELVINO_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+    ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"} >&2
 # Only what goes into the package and the portable folder.
 cmake --build "$build" --target trelvino trelvino_printer trelvino_data >&2
 

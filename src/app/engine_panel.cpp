@@ -125,13 +125,13 @@ void EnginePanel::Berechnen() {
     calc::computeConsumption(texts_, fuel(), principle(), numbers_.separator);
 }
 
-calc::Fuel EnginePanel::fuel() const {
-    return rgKraftstoffart->itemIndex() == 1 ? calc::Fuel::Benzin : calc::Fuel::Methanol;
+engine::Fuel EnginePanel::fuel() const {
+    return rgKraftstoffart->itemIndex() == 1 ? engine::Fuel::Benzin : engine::Fuel::Methanol;
 }
 
-calc::Principle EnginePanel::principle() const {
-    return rgArbeitsprinzip->itemIndex() == 1 ? calc::Principle::FourStroke
-                                              : calc::Principle::TwoStroke;
+engine::Principle EnginePanel::principle() const {
+    return rgArbeitsprinzip->itemIndex() == 1 ? engine::Principle::FourStroke
+                                              : engine::Principle::TwoStroke;
 }
 
 void EnginePanel::applyBuiltInDefaults() {
@@ -150,10 +150,10 @@ void EnginePanel::applyState(const settings::WindowState& state) {
     applyInFileOrder(fields_, state, [&](const settings::Key& key) {
         if (key.name == keys.fuel)
             rgKraftstoffart->setItemIndex(
-                static_cast<int>(state.get<calc::Fuel>(section, key.name)));
+                static_cast<int>(state.get<engine::Fuel>(section, key.name)));
         else if (key.name == keys.principle)
             rgArbeitsprinzip->setItemIndex(
-                static_cast<int>(state.get<calc::Principle>(section, key.name)));
+                static_cast<int>(state.get<engine::Principle>(section, key.name)));
         else
             return false;
         return true;

@@ -29,8 +29,8 @@ public:
     void captureState(settings::WindowState& state) const;
     void applyState(const settings::WindowState& state);
 
-    calc::Fuel fuel() const;
-    calc::Principle principle() const;
+    engine::Fuel fuel() const;
+    engine::Principle principle() const;
 
     platform::RadioGroup* rgKraftstoffart;
     platform::RadioGroup* rgArbeitsprinzip;

@@ -337,8 +337,8 @@ void SpritmixPage::BerechnenMenge() {
     calc::computeFuelMix(texts_, fuel(), numbers_.separator);
 }
 
-calc::Fuel SpritmixPage::fuel() const {
-    return rbMethanol->isChecked() ? calc::Fuel::Methanol : calc::Fuel::Benzin;
+engine::Fuel SpritmixPage::fuel() const {
+    return rbMethanol->isChecked() ? engine::Fuel::Methanol : engine::Fuel::Benzin;
 }
 
 void SpritmixPage::rbMethanolClick() {
@@ -368,7 +368,8 @@ void SpritmixPage::applyState(const settings::WindowState& state) {
         [&](const settings::Key& key) {
             if (key.name != fuelKey)
                 return false;
-            const bool methanol = state.get<calc::Fuel>(section, key.name) == calc::Fuel::Methanol;
+            const bool methanol =
+                state.get<engine::Fuel>(section, key.name) == engine::Fuel::Methanol;
             (methanol ? rbMethanol : rbBenzin)->setChecked(true);
             return true;
         });

@@ -30,7 +30,7 @@ public:
     // The page's part of the saved state: the kind and the kept fields.
     void captureState(settings::WindowState& state) const;
     void applyState(const settings::WindowState& state);
-    calc::Fuel fuel() const;
+    engine::Fuel fuel() const;
     // The displayed texts the printed table copies.
     print::MixTableTexts printTexts() const;
 

@@ -9,19 +9,19 @@ namespace {
 using numbers::Extended;
 
 // Volume of air that burns one volume of fuel at the ideal mixture.
-float airPerFuel(Fuel fuel) {
-    return fuel == Fuel::Benzin ? 8940.0f : 4127.0f;
+float airPerFuel(engine::Fuel fuel) {
+    return fuel == engine::Fuel::Benzin ? 8940.0f : 4127.0f;
 }
 
 // Revolutions per intake: 1 for a two-stroke, 2 for a four-stroke engine.
-float revolutionsPerIntake(Principle principle) {
+float revolutionsPerIntake(engine::Principle principle) {
     return static_cast<float>(static_cast<int>(principle) + 1);
 }
 
 } // namespace
 
-void computeConsumption(Texts<ConsumptionField>& texts, Fuel fuel, Principle principle,
-                        char separator) {
+void computeConsumption(Texts<ConsumptionField>& texts, engine::Fuel fuel,
+                        engine::Principle principle, char separator) {
     using F = ConsumptionField;
     if (anyEmpty(texts, {F::Hubraum, F::Drehzahl}))
         return;

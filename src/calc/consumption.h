@@ -2,14 +2,14 @@
 // engine. Both engines of the page use this with their own controls.
 #pragma once
 
-#include "calc/fuel.h"
 #include "calc/texts.h"
+#include "engine/fuel.h"
 
 namespace trelvino::calc {
 
 enum class ConsumptionField { Hubraum, Drehzahl, Verbrauch /* result caption */, Count };
 
-void computeConsumption(Texts<ConsumptionField>& texts, Fuel fuel, Principle principle,
-                        char separator);
+void computeConsumption(Texts<ConsumptionField>& texts, engine::Fuel fuel,
+                        engine::Principle principle, char separator);
 
 } // namespace trelvino::calc

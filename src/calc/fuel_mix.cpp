@@ -20,7 +20,7 @@ std::string priceText(Extended price, char separator) {
 
 // The label is read back by the printout, which strips this exact prefix.
 void writeTotal(Texts<FuelMixField>& texts, Extended total, char separator) {
-    texts.set(F::Gesamtpreis, std::string(totalPricePrefix) + priceText(total, separator));
+    texts.set(F::Gesamtpreis, std::string(engine::totalPricePrefix) + priceText(total, separator));
 }
 
 // A component's quantity: the total divided by 100, times its share.
@@ -109,8 +109,8 @@ void computeGasoline(Texts<FuelMixField>& texts, char separator) {
 
 } // namespace
 
-void computeFuelMix(Texts<FuelMixField>& texts, Fuel fuel, char separator) {
-    if (fuel == Fuel::Methanol)
+void computeFuelMix(Texts<FuelMixField>& texts, engine::Fuel fuel, char separator) {
+    if (fuel == engine::Fuel::Methanol)
         computeMethanol(texts, separator);
     else
         computeGasoline(texts, separator);

@@ -2,8 +2,8 @@
 // gasoline two-stroke mix, and the total price.
 #pragma once
 
-#include "calc/fuel.h"
 #include "calc/texts.h"
+#include "engine/fuel.h"
 
 namespace trelvino::calc {
 
@@ -44,6 +44,6 @@ enum class FuelMixField {
 
 // Computes the selected mix in the order of reads and writes the window
 // relies on: partial writes stay when an error (numbers::Error) ends it.
-void computeFuelMix(Texts<FuelMixField>& texts, Fuel fuel, char separator);
+void computeFuelMix(Texts<FuelMixField>& texts, engine::Fuel fuel, char separator);
 
 } // namespace trelvino::calc

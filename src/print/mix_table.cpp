@@ -189,15 +189,15 @@ void drawGasoline(Canvas& canvas, const MixTableTexts& t) {
 
 std::string totalPriceText(const std::string& caption) {
     std::string text = caption;
-    if (const auto at = text.find(calc::totalPricePrefix); at != std::string::npos)
-        text.erase(at, calc::totalPricePrefix.size());
+    if (const auto at = text.find(engine::totalPricePrefix); at != std::string::npos)
+        text.erase(at, engine::totalPricePrefix.size());
     return text;
 }
 
 void drawMixTable(Canvas& canvas, const MixTableTexts& texts, char separator) {
     drawTitle(canvas, texts.title);
     canvas.setFontHeight(tableHeight);
-    if (texts.fuel == calc::Fuel::Methanol)
+    if (texts.fuel == engine::Fuel::Methanol)
         drawMethanol(canvas, texts, separator);
     else
         drawGasoline(canvas, texts);

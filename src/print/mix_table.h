@@ -17,7 +17,7 @@ namespace trelvino::print {
 void drawMixTable(Canvas& canvas, const MixTableTexts& texts, char separator);
 
 // The total-price cell: the label's caption with the first occurrence of
-// calc::totalPricePrefix removed (a caption without it is printed whole).
+// engine::totalPricePrefix removed (a caption without it is printed whole).
 std::string totalPriceText(const std::string& caption);
 
 } // namespace trelvino::print

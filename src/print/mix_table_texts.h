@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "calc/fuel.h"
+#include "engine/fuel.h"
 
 namespace trelvino::print {
 
 struct MixTableTexts {
-    std::string title;                      // the application title, printed above the table
-    calc::Fuel fuel = calc::Fuel::Methanol; // the mix the tab shows
+    std::string title;                          // the application title, printed above the table
+    engine::Fuel fuel = engine::Fuel::Methanol; // the mix the tab shows
 
     // Methanol panel.
     std::string edtProzentMethanol;
@@ -37,7 +37,7 @@ struct MixTableTexts {
     std::string edtPreisBenzin;
     std::string edtPreisOelBenzin;
 
-    // Caption of the total-price label, calc::totalPricePrefix and the total.
+    // Caption of the total-price label, engine::totalPricePrefix and the total.
     std::string lblGesamtpreis;
 };
 

@@ -66,16 +66,16 @@ numbers::Extended readNumber(const IniDocument& document, std::string_view secti
     return parseStoredNumber(*text, separator).value_or(fallback);
 }
 
-calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key) {
+engine::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key) {
     const std::optional<std::string> text = document.value(section, key);
-    return !text || *text == methanolText ? calc::Fuel::Methanol : calc::Fuel::Benzin;
+    return !text || *text == methanolText ? engine::Fuel::Methanol : engine::Fuel::Benzin;
 }
 
-calc::Principle readPrinciple(const IniDocument& document, std::string_view section,
-                              std::string_view key) {
+engine::Principle readPrinciple(const IniDocument& document, std::string_view section,
+                                std::string_view key) {
     return readInteger(document, section, key, twoStrokes) == twoStrokes
-               ? calc::Principle::TwoStroke
-               : calc::Principle::FourStroke;
+               ? engine::Principle::TwoStroke
+               : engine::Principle::FourStroke;
 }
 
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
@@ -113,14 +113,14 @@ void writeNumber(IniDocument& document, std::string_view section, std::string_vi
 }
 
 void writeFuel(IniDocument& document, std::string_view section, std::string_view key,
-               calc::Fuel fuel) {
-    document.set(section, key, fuel == calc::Fuel::Methanol ? methanolText : benzinText);
+               engine::Fuel fuel) {
+    document.set(section, key, fuel == engine::Fuel::Methanol ? methanolText : benzinText);
 }
 
 void writePrinciple(IniDocument& document, std::string_view section, std::string_view key,
-                    calc::Principle principle) {
+                    engine::Principle principle) {
     writeInteger(document, section, key,
-                 principle == calc::Principle::TwoStroke ? twoStrokes : fourStrokes);
+                 principle == engine::Principle::TwoStroke ? twoStrokes : fourStrokes);
 }
 
 void writeText(IniDocument& document, std::string_view section, std::string_view key,

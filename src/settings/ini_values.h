@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/fuel.h"
+#include "engine/fuel.h"
 #include "numbers/checked.h"
 #include "settings/ini_document.h"
 
@@ -38,11 +38,11 @@ numbers::Extended readNumber(const IniDocument& document, std::string_view secti
                              std::string_view key, numbers::Extended fallback, char separator);
 // The fuel word: methanol for exactly "Methanol" and for a missing key,
 // gasoline for any other text ("Benzin").
-calc::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key);
+engine::Fuel readFuel(const IniDocument& document, std::string_view section, std::string_view key);
 // The principle as its number of strokes: two-stroke for 2 and for a missing
 // or malformed key, four-stroke for any other whole number.
-calc::Principle readPrinciple(const IniDocument& document, std::string_view section,
-                              std::string_view key);
+engine::Principle readPrinciple(const IniDocument& document, std::string_view section,
+                                std::string_view key);
 // The text, cut after maxTextCharacters characters; a present but empty
 // value gives the empty text.
 std::string readText(const IniDocument& document, std::string_view section, std::string_view key,
@@ -60,10 +60,10 @@ void writeNumber(IniDocument& document, std::string_view section, std::string_vi
                  double value, char separator);
 // "Methanol" or "Benzin".
 void writeFuel(IniDocument& document, std::string_view section, std::string_view key,
-               calc::Fuel fuel);
+               engine::Fuel fuel);
 // 2 or 4.
 void writePrinciple(IniDocument& document, std::string_view section, std::string_view key,
-                    calc::Principle principle);
+                    engine::Principle principle);
 void writeText(IniDocument& document, std::string_view section, std::string_view key,
                std::string_view value);
 

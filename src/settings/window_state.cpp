@@ -24,9 +24,9 @@ Value emptyValue(Kind kind) {
     case Kind::PlaceY:
         return 0;
     case Kind::Fuel:
-        return calc::Fuel::Methanol;
+        return engine::Fuel::Methanol;
     case Kind::Principle:
-        return calc::Principle::TwoStroke;
+        return engine::Principle::TwoStroke;
     case Kind::Number:
     case Kind::Price:
     case Kind::Text:
@@ -102,10 +102,10 @@ void writeValue(IniDocument& file, const Key& key, const Value& value, char sepa
         writeText(file, key.section, key.name, std::get<std::string>(value));
         break;
     case Kind::Fuel:
-        writeFuel(file, key.section, key.name, std::get<calc::Fuel>(value));
+        writeFuel(file, key.section, key.name, std::get<engine::Fuel>(value));
         break;
     case Kind::Principle:
-        writePrinciple(file, key.section, key.name, std::get<calc::Principle>(value));
+        writePrinciple(file, key.section, key.name, std::get<engine::Principle>(value));
         break;
     }
 }

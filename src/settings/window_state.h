@@ -13,7 +13,7 @@
 #include <utility>
 #include <variant>
 
-#include "calc/fuel.h"
+#include "engine/fuel.h"
 #include "numbers/checked.h"
 #include "settings/ini_document.h"
 
@@ -105,7 +105,7 @@ constexpr bool hasKey(std::string_view section, std::string_view name) {
 
 // A key's value: a flag, a whole number, a field's text, a fuel or a
 // principle, by the key's kind.
-using Value = std::variant<bool, int, std::string, calc::Fuel, calc::Principle>;
+using Value = std::variant<bool, int, std::string, engine::Fuel, engine::Principle>;
 
 // The value of every key in windowKeys. Field values are the texts the
 // fields show.

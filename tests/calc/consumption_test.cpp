@@ -11,6 +11,8 @@ namespace trelvino::calc {
 namespace {
 
 using F = ConsumptionField;
+using engine::Fuel;
+using engine::Principle;
 using trelvino::test::boxTextOf;
 using trelvino::test::localized;
 using trelvino::test::RecordingTexts;

@@ -15,6 +15,7 @@ namespace trelvino::calc {
 namespace {
 
 using F = FuelMixField;
+using engine::Fuel;
 using trelvino::test::boxTextOf;
 using trelvino::test::localized;
 using trelvino::test::RecordingTexts;

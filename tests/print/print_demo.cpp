@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--cancel") {
             cancel = true;
         } else if (arg == "--benzin") {
-            texts.fuel = trelvino::calc::Fuel::Benzin;
+            texts.fuel = trelvino::engine::Fuel::Benzin;
         } else if (const auto eq = arg.find('='); eq != std::string::npos) {
             std::string* text = fieldText(texts, std::string_view(arg).substr(0, eq));
             if (!text)

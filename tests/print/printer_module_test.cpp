@@ -22,7 +22,7 @@ namespace {
 std::string printError(const std::string& module) {
     MixTableTexts texts;
     texts.title = "Trelvino v1.3.6";
-    texts.fuel = calc::Fuel::Benzin;
+    texts.fuel = engine::Fuel::Benzin;
     PrintControl control;
     try {
         printOnDefaultPrinter(texts, ',', control, module);

@@ -11,7 +11,7 @@ namespace trelvino::test {
 inline print::MixTableTexts methanolTexts(const std::string& nitro, const std::string& additive) {
     print::MixTableTexts t;
     t.title = "Trelvino v1.3.6";
-    t.fuel = calc::Fuel::Methanol;
+    t.fuel = engine::Fuel::Methanol;
     t.edtMengeGesamtMethanol = "5";
     t.edtProzentMethanol = "70";
     t.edtProzentOel = "18";
@@ -33,7 +33,7 @@ inline print::MixTableTexts methanolTexts(const std::string& nitro, const std::s
 inline print::MixTableTexts gasolineTexts() {
     print::MixTableTexts t;
     t.title = "Trelvino v1.3.6";
-    t.fuel = calc::Fuel::Benzin;
+    t.fuel = engine::Fuel::Benzin;
     t.edtMengeGesamtBenzin = "5";
     t.edtMischung = "50";
     t.edtMengeBenzin = "4,9";

@@ -137,18 +137,18 @@ TEST(ReadNumber, Table) {
 struct WordCase {
     const char* name;
     std::optional<std::string> line;
-    calc::Fuel fuel;
+    engine::Fuel fuel;
 };
 
 TEST(ReadFuel, Table) {
     const WordCase cases[] = {
-        {"Methanol", "Methanol", calc::Fuel::Methanol},
-        {"Benzin", "Benzin", calc::Fuel::Benzin},
-        {"other case", "methanol", calc::Fuel::Benzin},
-        {"other word", "Diesel", calc::Fuel::Benzin},
-        {"empty", "", calc::Fuel::Benzin},
-        {"in blanks", "  Methanol ", calc::Fuel::Methanol},
-        {"missing", noKey, calc::Fuel::Methanol},
+        {"Methanol", "Methanol", engine::Fuel::Methanol},
+        {"Benzin", "Benzin", engine::Fuel::Benzin},
+        {"other case", "methanol", engine::Fuel::Benzin},
+        {"other word", "Diesel", engine::Fuel::Benzin},
+        {"empty", "", engine::Fuel::Benzin},
+        {"in blanks", "  Methanol ", engine::Fuel::Methanol},
+        {"missing", noKey, engine::Fuel::Methanol},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readFuel(documentWith(c.line), "A", "k"), c.fuel) << c.name;
@@ -212,9 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"zero", [](IniDocument& d) { writeNumber(d, "A", "k", 0.0, ','); }, "0"},
         WriteCase{"double rounded to 15 digits",
                   [](IniDocument& d) { writeNumber(d, "A", "k", 0.1 + 0.2, ','); }, "0,3"},
-        WriteCase{"Methanol", [](IniDocument& d) { writeFuel(d, "A", "k", calc::Fuel::Methanol); },
+        WriteCase{"Methanol",
+                  [](IniDocument& d) { writeFuel(d, "A", "k", engine::Fuel::Methanol); },
                   "Methanol"},
-        WriteCase{"Benzin", [](IniDocument& d) { writeFuel(d, "A", "k", calc::Fuel::Benzin); },
+        WriteCase{"Benzin", [](IniDocument& d) { writeFuel(d, "A", "k", engine::Fuel::Benzin); },
                   "Benzin"},
         WriteCase{"text", [](IniDocument& d) { writeText(d, "A", "k", "Rizinus\xC3\xB6l"); },
                   "Rizinus\xC3\xB6l"}),

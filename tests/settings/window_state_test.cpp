@@ -90,8 +90,8 @@ WindowState savedState() {
     };
     for (const auto& [section, key, text] : texts)
         s.set(section, key, text);
-    s.set("Verbrauch", "Kraftstoff2", calc::Fuel::Benzin);
-    s.set("Verbrauch", "Prinzip2", calc::Principle::FourStroke);
+    s.set("Verbrauch", "Kraftstoff2", engine::Fuel::Benzin);
+    s.set("Verbrauch", "Prinzip2", engine::Principle::FourStroke);
     return s;
 }
 

@@ -121,7 +121,7 @@ std::string runMethanol(ProbeState& state, const Args& args) {
     ProbeTexts<F> texts({F::MengeGesamtMethanol, F::ProzentOel, F::ProzentNitro, F::ProzentZusatz,
                          F::PreisMethanol, F::PreisOel, F::PreisNitro, F::PreisZusatz},
                         args);
-    calc::computeFuelMix(texts, calc::Fuel::Methanol, state.separator);
+    calc::computeFuelMix(texts, engine::Fuel::Methanol, state.separator);
     return texts.answer({F::ProzentMethanol, F::MengeMethanol, F::MengeOel, F::MengeNitro,
                          F::MengeZusatz, F::PreisMengeMethanol, F::PreisMengeOel,
                          F::PreisMengeNitro, F::PreisMengeZusatz, F::Gesamtpreis});
@@ -131,25 +131,25 @@ std::string runBenzin(ProbeState& state, const Args& args) {
     using F = calc::FuelMixField;
     ProbeTexts<F> texts({F::MengeGesamtBenzin, F::Mischung, F::PreisLiterBenzin, F::PreisLiterOel},
                         args);
-    calc::computeFuelMix(texts, calc::Fuel::Benzin, state.separator);
+    calc::computeFuelMix(texts, engine::Fuel::Benzin, state.separator);
     return texts.answer(
         {F::MengeBenzin, F::MengeOelBenzin, F::PreisBenzin, F::PreisOelBenzin, F::Gesamtpreis});
 }
 
 std::string runVerbrauch(ProbeState& state, const Args& args) {
     using F = calc::ConsumptionField;
-    calc::Fuel fuel{};
+    engine::Fuel fuel{};
     if (args[0] == "Methanol")
-        fuel = calc::Fuel::Methanol;
+        fuel = engine::Fuel::Methanol;
     else if (args[0] == "Benzin")
-        fuel = calc::Fuel::Benzin;
+        fuel = engine::Fuel::Benzin;
     else
         throw UsageError{"unknown fuel '" + args[0] + "' (Methanol or Benzin)"};
-    calc::Principle principle{};
+    engine::Principle principle{};
     if (args[1] == "2")
-        principle = calc::Principle::TwoStroke;
+        principle = engine::Principle::TwoStroke;
     else if (args[1] == "4")
-        principle = calc::Principle::FourStroke;
+        principle = engine::Principle::FourStroke;
     else
         throw UsageError{"unknown working principle '" + args[1] + "' (2 or 4)"};
     ProbeTexts<F> texts({F::Hubraum, F::Drehzahl}, Args(args.begin() + 2, args.end()));
