@@ -131,7 +131,7 @@ TEST_F(Frame, ClosingTheOptionsDialogStartsTheTimer) {
 }
 
 TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     std::vector<std::string> order;
     {
@@ -153,7 +153,7 @@ TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
 // A saved place the user can reach is kept to the pixel; one off every
 // screen (saved on a bigger screen) opens centred as at a first start.
 TEST(SavedPlace, KeptWhereItsTitleBarCanBeReachedElseCentred) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     const QRect screen = platform::primaryScreen();
     struct Case {

@@ -14,6 +14,7 @@ using F = ConsumptionField;
 using trelvino::test::boxTextOf;
 using trelvino::test::localized;
 using trelvino::test::RecordingTexts;
+using trelvino::test::TextArray;
 
 struct ConsumptionCase {
     const char* name;

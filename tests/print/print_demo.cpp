@@ -24,7 +24,6 @@
 
 #include "numbers/errors.h"
 #include "page_check.h"
-#include "print/mix_table_printer.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    trelvino::print::PrintReport report;
+    trelvino::test::PrintReport report;
     trelvino::print::PrintControl control;
     if (!hold.empty())
         control.jobCreated = [&hold](int job) {
@@ -95,9 +94,9 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         if (pdf.empty())
-            trelvino::print::printMixTable(texts, separator, &report, &control);
+            trelvino::test::printMixTable(texts, separator, report, control);
         else
-            trelvino::print::printMixTableToPdf(texts, separator, pdf, &report);
+            trelvino::test::printMixTableToPdf(texts, separator, pdf, &report);
     } catch (const trelvino::numbers::Error& e) {
         std::fprintf(stderr, "%s\n", trelvino::numbers::boxText(e.what()).c_str());
         status = 1;
