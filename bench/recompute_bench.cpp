@@ -26,6 +26,7 @@
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
 #include "settings/ini_file.h"
+#include "text_array.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
 
     // The bare computation, on texts held in memory.
-    trelvino::calc::TextArray<ThrustLineField> texts;
+    trelvino::test::TextArray<ThrustLineField> texts;
     texts.set(ThrustLineField::Spantwinkel, "3");
     texts.set(ThrustLineField::Einbaulaenge, "100");
     const Summary pure = measure(

@@ -138,18 +138,7 @@ int RadioGroup::itemIndex() const {
 }
 
 void RadioGroup::setItemIndex(int index) {
-    if (index == itemIndex())
-        return;
-    if (index < 0 || index >= static_cast<int>(items_.size())) {
-        // Unchecking an exclusive button needs the exclusivity off a moment.
-        for (QRadioButton* button : items_) {
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
-        return;
-    }
-    items_[static_cast<std::size_t>(index)]->setChecked(true);
+    item(index)->setChecked(true);
 }
 
 Label::Label(QWidget* parent, const char* name, const QString& caption) : QLabel(caption, parent) {
@@ -282,7 +271,6 @@ public:
         setAttribute(Qt::WA_Hover);
         setMouseTracking(true);
     }
-    int hot() const { return hot_; }
 
 protected:
     bool event(QEvent* event) override {
@@ -330,10 +318,6 @@ private:
 TabPages::TabPages(QWidget* parent, const char* name) : QTabWidget(parent) {
     setObjectName(QString::fromLatin1(name));
     setTabBar(new HotTrackingTabBar(this));
-}
-
-int TabPages::hotTab() const {
-    return static_cast<const HotTrackingTabBar*>(tabBar())->hot();
 }
 
 } // namespace trelvino::platform

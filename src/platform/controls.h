@@ -94,7 +94,7 @@ class RadioGroup : public QGroupBox {
 public:
     RadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items);
     int itemIndex() const;
-    // Checks the item (or none for -1); runs the click handler on a change.
+    // Checks the item; runs the click handler when it was not checked.
     void setItemIndex(int index);
     void setOnClick(Handler handler) { onClick_ = std::move(handler); }
     QRadioButton* item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
@@ -150,8 +150,6 @@ class TabPages : public QTabWidget {
     Q_OBJECT
 public:
     TabPages(QWidget* parent, const char* name);
-    // The tab under the pointer, or -1.
-    int hotTab() const;
 };
 
 } // namespace trelvino::platform

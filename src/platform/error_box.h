@@ -1,12 +1,11 @@
 // The error box: the one place where errors that end a handler are shown.
-// The window program shows a modal message box; tests install a recording
-// box so that nothing ever blocks.
+// The window program shows a modal message box; another box may be
+// installed in its place.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -49,13 +48,6 @@ public:
 // the quoted part isolated from the message's writing direction
 // (U+2068 ... U+2069).
 QString shownBoxText(const std::string& boxText);
-
-// Keeps every box text instead of showing it.
-class RecordingErrorBox : public ErrorBox {
-public:
-    void show(const std::string& boxText) override { texts.push_back(boxText); }
-    std::vector<std::string> texts;
-};
 
 // Reports an error message in the current box (full-stop rule applied);
 // the box counts as showing meanwhile.

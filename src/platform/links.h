@@ -1,9 +1,8 @@
-// Handing mail and web links to the desktop's default handlers. Tests
-// install a recording opener instead.
+// Handing mail and web links to the desktop's default handlers, or to
+// another opener installed in their place.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include "numbers/errors.h"
 
@@ -31,12 +30,6 @@ public:
 class DesktopLinkOpener : public LinkOpener {
 public:
     void open(const QString& url) override;
-};
-
-class RecordingLinkOpener : public LinkOpener {
-public:
-    void open(const QString& url) override { urls.append(url); }
-    QStringList urls;
 };
 
 } // namespace trelvino::platform

@@ -30,13 +30,16 @@ std::string loaderReason(const QLibrary& module) {
     return reason.toStdString();
 }
 
+} // namespace
+
 // Every symbol is bound at load: a module built against other libraries
 // fails here, with the loader's reason, rather than ending the program
 // at its first call into a missing function.
-PrinterModuleEntry loadEntry(const QString& path) {
+PrinterModuleEntry loadPrinterModule(const std::string& file) {
+    const QString path = QString::fromStdString(file);
     QLibrary module(path);
     module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    const std::string named = "Das Druckmodul " + path.toStdString();
+    const std::string named = "Das Druckmodul " + file;
     // Told apart first: for a missing file the loader goes on to try other
     // names, and its reason would be about one of those.
     if (!QFileInfo::exists(path))
@@ -49,13 +52,6 @@ PrinterModuleEntry loadEntry(const QString& path) {
     return entry; // the module stays loaded when the QLibrary goes
 }
 
-} // namespace
-
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control,
-                           const std::string& module) {
-    loadEntry(QString::fromStdString(module))(texts, separator, control);
-}
-
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control) {
     // Loaded once, by whichever printout comes first.
     static std::mutex loading;
@@ -63,7 +59,7 @@ void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintCont
     {
         const std::lock_guard lock(loading);
         if (!entry)
-            entry = loadEntry(printerModulePath());
+            entry = loadPrinterModule(printerModulePath().toStdString());
     }
     entry(texts, separator, control);
 }

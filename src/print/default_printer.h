@@ -6,6 +6,7 @@
 
 #include "print/mix_table_texts.h"
 #include "print/print_control.h"
+#include "print/printer_module.h"
 
 namespace trelvino::print {
 
@@ -17,8 +18,8 @@ namespace trelvino::print {
 // thread.
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control);
 
-// The same with the module at the given path (for tests).
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control,
-                           const std::string& module);
+// The entry of the module at the path, which stays loaded; the
+// PrinterErrors above when it cannot be loaded or is not the program's.
+PrinterModuleEntry loadPrinterModule(const std::string& path);
 
 } // namespace trelvino::print

@@ -1,8 +1,8 @@
 // Printing the fuel mix table: the page is drawn by the layout on a
-// painter canvas into a PDF, in memory for a printer, and a printer gets
-// it as one job through the print server. Qt's print support is not used:
-// the sheet comes from the printer's own defaults, and the job's fate is
-// the server's answer, which is checked.
+// painter canvas into a PDF in memory, and the printer gets it as one job
+// through the print server. Qt's print support is not used: the sheet
+// comes from the printer's own defaults, and the job's fate is the
+// server's answer, which is checked.
 #include "print/mix_table_printer.h"
 
 #include <exception>
@@ -48,11 +48,12 @@ void setUp(QPdfWriter& writer, const PageSetup& page) {
     writer.setTitle(QString()); // the document's name is left empty
 }
 
-// Draws the page into the writer and ends the document. A share that is
-// not a number ends the drawing after the title; the document is ended all
-// the same and the error handed back, to be raised once the sheet is out.
-std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::string& subject,
-                        const MixTableTexts& texts, char separator, PrintReport* report) {
+} // namespace
+
+std::exception_ptr drawMixTablePage(QPdfWriter& writer, const PageSetup& page,
+                                    const std::string& destination, const std::string& subject,
+                                    const MixTableTexts& texts, char separator,
+                                    PageWatcher* watcher) {
     setUp(writer, page);
     const QPointF origin(page.leftMm * page.resolution / mmPerInch,
                          page.topMm * page.resolution / mmPerInch);
@@ -74,23 +75,11 @@ std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::st
     // the paper) turned a quarter clockwise.
     if (page.upsideDown)
         canvas.turnUpsideDown();
-    if (report) {
-        report->originXMm = page.leftMm;
-        report->originYMm = page.topMm;
-        report->paperWidthMm = page.widthMm;
-        report->paperHeightMm = page.heightMm;
-        report->resolution = page.resolution;
-        report->scale = scale;
-        report->trace = {};
-    }
+    if (watcher)
+        watcher->pageSet(destination, page, scale);
     std::exception_ptr error;
     try {
-        if (report) {
-            TracingCanvas tracing(canvas, report->trace);
-            drawMixTable(tracing, texts, separator);
-        } else {
-            drawMixTable(canvas, texts, separator);
-        }
+        drawMixTable(watcher ? watcher->canvasFor(canvas) : canvas, texts, separator);
     } catch (const numbers::ConversionError&) {
         error = std::current_exception();
     }
@@ -98,42 +87,20 @@ std::exception_ptr draw(QPdfWriter& writer, const PageSetup& page, const std::st
     return error;
 }
 
-} // namespace
-
-void printMixTable(const MixTableTexts& texts, char separator, PrintReport* report,
+void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watcher,
                    PrintControl* control) {
     PrintControl bounded;
     const CupsDestination printer = CupsDestination::defaultPrinter(control ? *control : bounded);
-    if (report)
-        report->printer = printer.name();
     QByteArray pdf;
     std::exception_ptr error;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        error = draw(writer, printer.page(), "Der Drucker „" + printer.name() + "“", texts,
-                     separator, report);
+        error = drawMixTablePage(writer, printer.page(), printer.name(),
+                                 "Der Drucker „" + printer.name() + "“", texts, separator, watcher);
     }
     printer.print(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-    if (error)
-        std::rethrow_exception(error);
-}
-
-void printMixTableToPdf(const MixTableTexts& texts, char separator, const std::string& path,
-                        PrintReport* report) {
-    if (report)
-        report->printer = path;
-    PageSetup a4;
-    a4.leftMm = 10;
-    a4.topMm = 10;
-    a4.printableWidthMm = 190;
-    a4.printableHeightMm = 277;
-    std::exception_ptr error;
-    {
-        QPdfWriter writer(QString::fromStdString(path));
-        error = draw(writer, a4, "Die PDF-Datei „" + path + "“", texts, separator, report);
-    }
     if (error)
         std::rethrow_exception(error);
 }

@@ -1,27 +1,26 @@
-// Printing the fuel mix table: on the system's default printer, or into a
-// PDF file.
+// Printing the fuel mix table on the system's default printer.
 #pragma once
 
+#include <exception>
 #include <string>
 
-#include "print/canvas_trace.h"
+#include "print/canvas.h"
 #include "print/mix_table_texts.h"
+#include "print/page_setup.h"
 #include "print/print_control.h"
+
+class QPdfWriter;
 
 namespace trelvino::print {
 
-// Where the page went, for checks of a printout: the printable area's
-// top-left corner (the origin of the page units) on the paper, the paper's
-// size, and the trace of what was drawn.
-struct PrintReport {
-    std::string printer;
-    double originXMm = 0;
-    double originYMm = 0;
-    double paperWidthMm = 0;
-    double paperHeightMm = 0;
-    int resolution = 0; // device pixels per inch
-    double scale = 1;   // the page shrunk to fit the printable area
-    PageTrace trace;
+// Follows a printout from outside (the program prints without one): told
+// the page and the scale it is drawn at, and handed the page's canvas, in
+// whose place it may give one that passes everything on to it.
+class PageWatcher {
+public:
+    virtual ~PageWatcher() = default;
+    virtual void pageSet(const std::string& destination, const PageSetup& page, double scale) = 0;
+    virtual Canvas& canvasFor(Canvas& page) = 0;
 };
 
 // Prints the table on the default printer with that printer's own paper,
@@ -42,12 +41,18 @@ struct PrintReport {
 // - numbers::ConversionError when the methanol mix's nitromethane or
 //   additive share is not a number; the sheet, carrying the title alone,
 //   is printed first.
-// When report is given it receives the page's geometry.
-void printMixTable(const MixTableTexts& texts, char separator, PrintReport* report = nullptr,
+void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watcher = nullptr,
                    PrintControl* control = nullptr);
 
-// The same page written into a PDF file (A4 portrait, 10 mm margins).
-void printMixTableToPdf(const MixTableTexts& texts, char separator, const std::string& path,
-                        PrintReport* report = nullptr);
+// Draws the table as the page into the writer (the page's sheet, its origin
+// at the printable corner, shrunk to fit) and ends the document. A share
+// that is not a number ends the drawing after the title; the document is
+// ended all the same and the error handed back. The destination (the
+// printer's name or the file's path) goes to the watcher; the subject names
+// it in a PrinterError when the writer cannot begin the page.
+std::exception_ptr drawMixTablePage(QPdfWriter& writer, const PageSetup& page,
+                                    const std::string& destination, const std::string& subject,
+                                    const MixTableTexts& texts, char separator,
+                                    PageWatcher* watcher);
 
 } // namespace trelvino::print

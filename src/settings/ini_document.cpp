@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "settings/ini_replace.h"
 #include "settings/ini_text.h"
 #include "settings/write_error.h"
 
@@ -355,13 +354,6 @@ std::string IniDocument::merged(const std::vector<Change>& changes) const {
     return out;
 }
 
-std::string IniDocument::bytes() const {
-    if (!hasWrites_)
-        return encodeFile(file_);
-    return encodeFile(DecodedFile{file_.encoding, file_.preamble, merged(changes()), file_.tail,
-                                  file_.undecided});
-}
-
 std::string IniDocument::takeBytes() {
     DecodedFile file;
     if (hasWrites_) {
@@ -375,10 +367,6 @@ std::string IniDocument::takeBytes() {
     }
     *this = IniDocument(); // the old text goes before the new is encoded
     return encodeFile(std::move(file));
-}
-
-void IniDocument::save(const std::filesystem::path& file) const {
-    replaceFile(file, bytes());
 }
 
 } // namespace trelvino::settings

@@ -77,16 +77,11 @@ public:
     // True once set has been called.
     bool hasWrites() const { return hasWrites_; }
 
-    // The file's bytes, in the file's encoding.
-    std::string bytes() const;
-
-    // The same bytes, leaving the document empty: its index and old text are
-    // freed as the new text is built and encoded, so that a save needs
-    // little more than the old and the new text.
+    // The file's bytes, in the file's encoding, leaving the document empty:
+    // its index and old text are freed as the new text is built and
+    // encoded, so that a save needs little more than the old and the new
+    // text.
     std::string takeBytes();
-
-    // Replaces the file with this document in one step (see replaceFile).
-    void save(const std::filesystem::path& file) const;
 
 private:
     // A section heading or key line: where it starts in the text, and a

@@ -74,7 +74,6 @@ SettingsPlace settingsPlace() {
     const std::filesystem::path userFile = userSettingsFolder() / fileName;
     PlaceFacts facts;
     facts.programFileExists = present(programFile);
-    facts.programFileWritable = facts.programFileExists && writable(programFile);
     facts.programFolderWritable = writable(folder);
     std::error_code error;
     facts.programFolderInstalled =

@@ -17,8 +17,7 @@ struct SettingsPlace {
 
 // What the choice depends on, found on disk for the running user.
 struct PlaceFacts {
-    bool programFileExists = false;   // Trelvino.ini beside the program
-    bool programFileWritable = false; // ... and the user may write it
+    bool programFileExists = false; // Trelvino.ini beside the program
     bool programFolderWritable = false;
     bool userFileExists = false;         // Trelvino.ini in the user's folder
     bool programFolderInstalled = false; // the folder the package installs into

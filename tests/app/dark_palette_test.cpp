@@ -10,6 +10,7 @@
 #include "dialogs/about_box.h"
 #include "platform/controls.h"
 #include "platform/error_box.h"
+#include "recording_error_box.h"
 #include "settings/ini_file.h"
 #include <QTest>
 #include <filesystem>
@@ -53,7 +54,7 @@ TEST(DarkPalette, FixedBackgroundsCarryTextThatMatchesThem) {
     const QPalette before = QApplication::palette();
     QApplication::setPalette(darkPalette());
     std::filesystem::remove(settings::settingsPath());
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     {
         app::Application program(',');
@@ -106,7 +107,7 @@ TEST(DarkPalette, FixedBackgroundsCarryTextThatMatchesThem) {
 TEST(DarkPalette, FieldsKeepTheColoursTheHelpNames) {
     const QPalette before = QApplication::palette();
     std::filesystem::remove(settings::settingsPath());
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     const std::pair<const char*, QPalette> palettes[] = {{"light", before},
                                                          {"dark", darkPalette()}};

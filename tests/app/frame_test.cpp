@@ -140,7 +140,7 @@ TEST_F(Frame, ClosingTheOptionsDialogStartsTheTimer) {
 }
 
 TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     std::vector<std::string> order;
     {
@@ -179,7 +179,7 @@ TEST(Exit, DestroyingTheWindowsAloneSavesNothing) {
 // A saved place the user can reach is kept to the pixel; one off every
 // screen (saved on a bigger screen) opens centred as at a first start.
 TEST(SavedPlace, KeptWhereItsTitleBarCanBeReachedElseCentred) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     const QRect screen = platform::primaryScreen();
     struct Case {

@@ -17,6 +17,7 @@
 #include "app/session_end.h"
 #include "platform/error_box.h"
 #include "platform/termination_signals.h"
+#include "recording_error_box.h"
 #include "settings/ini_file.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ protected:
         std::filesystem::remove(settings::settingsPath());
         platform::ErrorBox::install(nullptr);
     }
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     SignalInBox signalInBox;
 };
 

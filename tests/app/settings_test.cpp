@@ -380,7 +380,7 @@ TEST_F(PointLocale, ExitWritesTheNumbersWithTheFullStopAndKeepsWhatItCouldNotRea
 }
 
 TEST(SaveFailure, IsReportedWithThePathAndTheExitGoesOn) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     const auto path = settings::settingsPath();
     std::filesystem::remove(path);

@@ -16,6 +16,7 @@ using engine::Principle;
 using trelvino::test::boxTextOf;
 using trelvino::test::localized;
 using trelvino::test::RecordingTexts;
+using trelvino::test::TextArray;
 
 struct ConsumptionCase {
     const char* name;

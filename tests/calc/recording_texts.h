@@ -9,17 +9,18 @@
 
 #include "calc/texts.h"
 #include "numbers/errors.h"
+#include "text_array.h"
 
 namespace trelvino::test {
 
-template <typename Id> class RecordingTexts : public calc::TextArray<Id> {
+template <typename Id> class RecordingTexts : public TextArray<Id> {
 public:
     // Sets a text without logging it, as the user typing does.
-    void put(Id id, const std::string& text) { calc::TextArray<Id>::set(id, text); }
+    void put(Id id, const std::string& text) { TextArray<Id>::set(id, text); }
 
     void set(Id id, const std::string& text) override {
         writes.emplace_back(id, text);
-        calc::TextArray<Id>::set(id, text);
+        TextArray<Id>::set(id, text);
     }
 
     std::vector<Id> writtenIds() const {

@@ -15,6 +15,7 @@ using F = ThrustLineField;
 using trelvino::test::boxTextOf;
 using trelvino::test::localized;
 using trelvino::test::RecordingTexts;
+using trelvino::test::TextArray;
 
 struct ThrustCase {
     const char* name;

@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/error_box.h"
+#include "recording_error_box.h"
 #include "settings/ini_file.h"
 
 namespace trelvino::test {
@@ -66,7 +67,7 @@ protected:
         QApplication::processEvents();
     }
 
-    trelvino::platform::RecordingErrorBox box;
+    RecordingErrorBox box;
     trelvino::app::Application program;
     trelvino::app::TfrmMain* main = program.windows().frmMain;
 };

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/links.h"
 #include "platform/window.h"
+#include "recording_link_opener.h"
 
 using namespace trelvino;
 
@@ -34,7 +35,7 @@ protected:
         QApplication::processEvents();
     }
 
-    platform::RecordingLinkOpener links;
+    test::RecordingLinkOpener links;
     dialogs::TfrmInfo* info = program.windows().frmInfo;
 };
 

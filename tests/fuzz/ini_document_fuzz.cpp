@@ -28,6 +28,11 @@ namespace {
 
 using settings::IniDocument;
 
+// The bytes a save writes, the document left as it is.
+std::string bytesOf(IniDocument document) {
+    return document.takeBytes();
+}
+
 constexpr std::string_view setsMarker{"\0\0\0\0", 4};
 constexpr std::size_t maxNames = 24; // of each kind, to keep the checks quick
 constexpr int maxSets = 8;
@@ -155,12 +160,12 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
             undecided && !isAscii(stored) ? std::nullopt : std::optional(stored);
     }
 
-    const std::string bytes = document.bytes();
+    const std::string bytes = bytesOf(document);
     const IniDocument reparsed = IniDocument::parse(bytes);
     const auto context = [&] {
         return "file: " + escaped(file) + "\nafter the sets: " + escaped(bytes);
     };
-    require(reparsed.bytes() == bytes, "the written bytes parse back to themselves", context);
+    require(bytesOf(reparsed) == bytes, "the written bytes parse back to themselves", context);
     for (const auto& entry : written) {
         const Key& key = entry.first;
         const std::optional<std::string> value = entry.second;
@@ -199,8 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         marker == std::string_view::npos ? input : input.substr(marker + setsMarker.size());
 
     const IniDocument unchanged = IniDocument::parse(file);
-    require(unchanged.bytes() == file, "an unchanged document gives its bytes back",
-            [&] { return "file: " + escaped(file) + "\nbytes: " + escaped(unchanged.bytes()); });
+    require(bytesOf(unchanged) == file, "an unchanged document gives its bytes back",
+            [&] { return "file: " + escaped(file) + "\nbytes: " + escaped(bytesOf(unchanged)); });
 
     FuzzedDataProvider setsInput(reinterpret_cast<const std::uint8_t*>(sets.data()), sets.size());
     checkSets(file, setsInput);

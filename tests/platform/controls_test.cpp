@@ -14,6 +14,7 @@
 #include "platform/error_box.h"
 #include "platform/guard.h"
 #include "platform/window.h"
+#include "recording_error_box.h"
 
 using namespace trelvino;
 using platform::Edit;
@@ -24,7 +25,7 @@ class Recorded : public ::testing::Test {
 protected:
     void SetUp() override { platform::ErrorBox::install(&box); }
     void TearDown() override { platform::ErrorBox::install(nullptr); }
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
 };
 
 struct TestWindow {
@@ -304,6 +305,7 @@ TEST_F(ClickEvents, RadioButtonsRunTheirClickHandlerWhenTheyBecomeChecked) {
 
 TEST_F(ClickEvents, RadioGroupsRunTheirClickHandlerOnEveryNewItemIndex) {
     platform::RadioGroup group(nullptr, "rg", "Gruppe", {"eins", "zwei"});
+    EXPECT_EQ(group.itemIndex(), -1) << "no item is checked before the first";
     int clicks = 0;
     group.setOnClick([&] { ++clicks; });
     group.setItemIndex(1);
@@ -311,8 +313,6 @@ TEST_F(ClickEvents, RadioGroupsRunTheirClickHandlerOnEveryNewItemIndex) {
     group.setItemIndex(0);
     EXPECT_EQ(group.itemIndex(), 0);
     EXPECT_EQ(clicks, 2);
-    group.setItemIndex(-1);
-    EXPECT_EQ(group.itemIndex(), -1);
 }
 
 using Guard = Recorded;
@@ -443,7 +443,6 @@ TEST(PageControls, TheTabUnderThePointerHighlights) {
     const QPointF over = bar->tabRect(1).center();
     QHoverEvent enter(QEvent::HoverMove, over, bar->mapToGlobal(over), QPointF(-1, -1));
     QApplication::sendEvent(bar, &enter);
-    EXPECT_EQ(pages.hotTab(), 1);
     const QImage hot = bar->grab().toImage();
     int changed = 0;
     for (int y = 0; y < hot.height(); ++y)

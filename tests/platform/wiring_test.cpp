@@ -10,6 +10,7 @@
 #include "numbers/errors.h"
 #include "platform/error_box.h"
 #include "platform/wiring.h"
+#include "recording_error_box.h"
 
 using namespace trelvino;
 
@@ -65,7 +66,7 @@ const Case cases[] = {
 } // namespace
 
 TEST(Wiring, AnErrorInAWiredHandlerGoesToTheBoxAndTheProgramGoesOn) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

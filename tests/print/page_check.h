@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "print/mix_table_printer.h"
+#include "traced_print.h"
 
 namespace trelvino::test {
 
@@ -43,16 +43,16 @@ struct CheckResult {
 
 // Every placed text whose first word can be found: its left edge within
 // xTolMm, its cell top within yTolMm of the layout's anchor.
-CheckResult checkTexts(const print::PrintReport& report, const std::vector<Word>& words,
-                       double xTolMm, double yTolMm);
+CheckResult checkTexts(const PrintReport& report, const std::vector<Word>& words, double xTolMm,
+                       double yTolMm);
 
 // Every edge of every shape is inked along its middle, as thick as its pen
 // (thick frames no thicker), centred within one pixel; filled cells are
 // light grey inside, the paper next to the table white.
-CheckResult checkShapes(const print::PrintReport& report, const GreyImage& image);
+CheckResult checkShapes(const PrintReport& report, const GreyImage& image);
 
 // The report as text lines and back, for handing it between programs.
-void writeReport(const print::PrintReport& report, const std::string& path);
-std::optional<print::PrintReport> readReport(const std::string& path);
+void writeReport(const PrintReport& report, const std::string& path);
+std::optional<PrintReport> readReport(const std::string& path);
 
 } // namespace trelvino::test

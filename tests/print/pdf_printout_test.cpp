@@ -26,6 +26,9 @@ namespace trelvino::print {
 namespace {
 
 using test::CheckResult;
+using test::PlacedShape;
+using test::printMixTableToPdf;
+using test::PrintReport;
 using test::Word;
 
 MixTableTexts methanolFiveRows() {

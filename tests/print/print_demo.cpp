@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    trelvino::print::PrintReport report;
+    trelvino::test::PrintReport report;
     trelvino::print::PrintControl control;
     if (!hold.empty())
         control.jobCreated = [&hold, &control, cancel](int job) {
@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         if (pdf.empty())
-            trelvino::print::printMixTable(texts, separator, &report, &control);
+            trelvino::test::printMixTable(texts, separator, report, control);
         else
-            trelvino::print::printMixTableToPdf(texts, separator, pdf, &report);
+            trelvino::test::printMixTableToPdf(texts, separator, pdf, &report);
     } catch (const trelvino::numbers::Error& e) {
         std::fprintf(stderr, "%s\n", trelvino::numbers::boxText(e.what()).c_str());
         status = 1;

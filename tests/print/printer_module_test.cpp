@@ -25,7 +25,7 @@ std::string printError(const std::string& module) {
     texts.fuel = engine::Fuel::Benzin;
     PrintControl control;
     try {
-        printOnDefaultPrinter(texts, ',', control, module);
+        loadPrinterModule(module)(texts, ',', control);
     } catch (const PrinterError& e) {
         return e.what();
     }

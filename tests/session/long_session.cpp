@@ -33,6 +33,7 @@
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "probe_commands.h"
+#include "recording_error_box.h"
 #include "settings/ini_file.h"
 
 using namespace trelvino;
@@ -312,7 +313,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const Limits limits = parse(argc, argv);
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     std::filesystem::remove(settings::settingsPath());
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "document_bytes.h"
 #include "settings/ini_document.h"
 
 namespace trelvino::settings {
@@ -53,7 +54,7 @@ TEST_P(IniEncoding, IsKeptForTheWholeFile) {
     const EncodingCase& c = GetParam();
     IniDocument document = IniDocument::parse(c.before);
     document.set("Spritmix", c.key, c.value);
-    const std::string bytes = document.bytes();
+    const std::string bytes = test::bytesOf(document);
     EXPECT_EQ(bytes, c.after);
     EXPECT_EQ(IniDocument::parse(bytes).value("Spritmix", "Zusatz"), c.zusatz);
     EXPECT_EQ(IniDocument::parse(bytes).value("Spritmix", c.key), c.value);
@@ -107,7 +108,7 @@ TEST(IniEncoding, AnUndecidedFileKeepsItsOwnLines) {
     IniDocument document = IniDocument::parse(head + "Zusatz=\xD6l\r\n");
     document.set("Spritmix", "Zusatz", "\xCE\xA9-\xC3\x96l");
     document.set("Spritmix", "PreisZusatz", "3");
-    EXPECT_EQ(document.bytes(), head + "Zusatz=?-\xD6l\r\nPreisZusatz=3\r\n");
+    EXPECT_EQ(test::bytesOf(document), head + "Zusatz=?-\xD6l\r\nPreisZusatz=3\r\n");
 
     // Unless its bytes would then read as UTF-8, as other characters: its
     // lines keep their meaning, in UTF-8.
@@ -117,8 +118,9 @@ TEST(IniEncoding, AnUndecidedFileKeepsItsOwnLines) {
                                   "[Spritmix]\r\n";
     IniDocument flipping = IniDocument::parse(plainHead + "Zusatz=\xD6l\r\n");
     flipping.set("Spritmix", "Zusatz", "\xC3\x83\xC2\xA4");
-    EXPECT_EQ(flipping.bytes(), plainHead + "Zusatz=\xC3\x83\xC2\xA4\r\n");
-    EXPECT_EQ(IniDocument::parse(flipping.bytes()).value("Spritmix", "Zusatz"), "\xC3\x83\xC2\xA4");
+    EXPECT_EQ(test::bytesOf(flipping), plainHead + "Zusatz=\xC3\x83\xC2\xA4\r\n");
+    EXPECT_EQ(IniDocument::parse(test::bytesOf(flipping)).value("Spritmix", "Zusatz"),
+              "\xC3\x83\xC2\xA4");
 }
 
 // A file that is read and written without a change of its own gives back
@@ -131,10 +133,10 @@ TEST(IniEncoding, OddBytesSurviveASave) {
         "\xFF\xFE",                                          // only a mark
     };
     for (const std::string& file : files) {
-        EXPECT_EQ(IniDocument::parse(file).bytes(), file);
+        EXPECT_EQ(test::bytesOf(IniDocument::parse(file)), file);
         IniDocument document = IniDocument::parse(file);
         document.set("A", "y", "1");
-        IniDocument again = IniDocument::parse(document.bytes());
+        IniDocument again = IniDocument::parse(test::bytesOf(document));
         EXPECT_EQ(again.value("A", "y"), "1");
         EXPECT_EQ(again.value("A", "x"), IniDocument::parse(file).value("A", "x"));
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ini_probe.h"
 #include "scratch_folder.h"
-#include "settings/ini_probe.h"
 
 namespace trelvino::settings {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "document_bytes.h"
 #include "scratch_folder.h"
 #include "settings/ini_document.h"
 
@@ -85,14 +86,14 @@ TEST(IniLoad, MissingFileIsAnEmptyDocumentAndStaysMissing) {
     const auto file = folder / "Trelvino.ini";
     const IniDocument document = IniDocument::load(file);
     EXPECT_EQ(document.value("Optionen", "Tooltips"), std::nullopt);
-    EXPECT_EQ(document.bytes(), "");
+    EXPECT_EQ(test::bytesOf(document), "");
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(IniLoad, FolderInPlaceOfTheFileReadsAsEmpty) {
     test::ScratchFolder folder;
     std::filesystem::create_directory(folder / "Trelvino.ini");
-    EXPECT_EQ(IniDocument::load(folder / "Trelvino.ini").bytes(), "");
+    EXPECT_EQ(test::bytesOf(IniDocument::load(folder / "Trelvino.ini")), "");
 }
 
 TEST(IniLoad, ReadsTheFileAsItIs) {
@@ -101,7 +102,7 @@ TEST(IniLoad, ReadsTheFileAsItIs) {
     test::writeBytes(folder / "Trelvino.ini", bytes);
     const IniDocument document = IniDocument::load(folder / "Trelvino.ini");
     EXPECT_EQ(document.value("Spritmix", "Zusatz"), "Rizinus\xC3\xB6l");
-    EXPECT_EQ(document.bytes(), bytes);
+    EXPECT_EQ(test::bytesOf(document), bytes);
 }
 
 } // namespace

@@ -142,7 +142,8 @@ TEST_P(UnwritableFile, SaveOfADocumentFailsAlike) {
     const Names before = folder.names();
     IniDocument document;
     document.set("Optionen", "OnTop", "1");
-    EXPECT_EQ(writeErrorMessage([&] { document.save(file); }), expectedMessage(file));
+    EXPECT_EQ(writeErrorMessage([&] { replaceFile(file, document.takeBytes()); }),
+              expectedMessage(file));
     EXPECT_EQ(folder.names(), before);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "document_bytes.h"
 #include "settings/ini_values.h"
 
 namespace trelvino::settings {
@@ -194,7 +195,7 @@ class WrittenValue : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(WrittenValue, HasItsText) {
     IniDocument document;
     GetParam().write(document);
-    EXPECT_EQ(document.bytes(), "[A]\r\nk=" + GetParam().line + "\r\n");
+    EXPECT_EQ(test::bytesOf(document), "[A]\r\nk=" + GetParam().line + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "document_bytes.h"
 #include "settings/ini_document.h"
 
 namespace trelvino::settings {
@@ -31,7 +32,7 @@ TEST_P(IniSet, ChangesOnlyItsLine) {
     const SetCase& c = GetParam();
     IniDocument document = IniDocument::parse(c.before);
     document.set(c.section, c.key, c.value);
-    EXPECT_EQ(document.bytes(), c.after);
+    EXPECT_EQ(test::bytesOf(document), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,13 +108,13 @@ TEST_P(IniRoundTrip, ReadsBackUnchanged) {
     IniDocument document;
     document.set("A", "k", "something else first");
     document.set("A", "k", GetParam().value);
-    EXPECT_EQ(IniDocument::parse(document.bytes()).value("A", "k"), GetParam().value);
+    EXPECT_EQ(IniDocument::parse(test::bytesOf(document)).value("A", "k"), GetParam().value);
 }
 
 TEST_P(IniRoundTrip, ReadsBackUnchangedByTheWindowsRules) {
     IniDocument document;
     document.set("A", "k", GetParam().value);
-    EXPECT_EQ(windowsProfileValue(keyLine(document.bytes())), GetParam().value);
+    EXPECT_EQ(windowsProfileValue(keyLine(test::bytesOf(document))), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +151,7 @@ class IniBadName : public ::testing::TestWithParam<BadName> {};
 TEST_P(IniBadName, IsRefusedAndChangesNothing) {
     IniDocument document = IniDocument::parse("[A]\nk=1\n");
     EXPECT_THROW(document.set(GetParam().section, GetParam().key, "v"), std::invalid_argument);
-    EXPECT_EQ(document.bytes(), "[A]\nk=1\n");
+    EXPECT_EQ(test::bytesOf(document), "[A]\nk=1\n");
     EXPECT_FALSE(document.hasWrites());
 }
 

@@ -44,24 +44,25 @@ TEST_P(ChoosePlace, PicksTheFiles) {
     EXPECT_EQ(place.write, named(row.write));
 }
 
-// Facts: program file exists, it is writable, program folder writable,
-// user file exists, program folder is where the package installs it.
+// Facts: program file exists, program folder writable, user file exists,
+// program folder is where the package installs it. Whether the file itself
+// may be written does not count: a save makes a new file beside it.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChoosePlace,
     ::testing::Values(
-        PlaceCase{"no_file_writable_folder_is_portable", {false, false, true, false}, "program", "program"},
-        PlaceCase{"writable_file_in_a_writable_folder_is_portable", {true, true, true, true}, "program", "program"},
-        PlaceCase{"portable_wins_over_a_user_file", {false, false, true, true}, "program", "program"},
-        PlaceCase{"read_only_folder_uses_the_user_folder", {false, false, false, false}, "user", "user"},
-        PlaceCase{"read_only_file_is_read_until_the_user_file_exists", {true, false, false, false}, "program", "user"},
-        PlaceCase{"read_only_file_in_a_writable_folder_stays_portable", {true, false, true, false}, "program", "program"},
-        PlaceCase{"user_file_replaces_the_read_only_file", {true, false, false, true}, "user", "user"},
+        PlaceCase{"no_file_writable_folder_is_portable", {false, true, false}, "program", "program"},
+        PlaceCase{"writable_file_in_a_writable_folder_is_portable", {true, true, true}, "program", "program"},
+        PlaceCase{"portable_wins_over_a_user_file", {false, true, true}, "program", "program"},
+        PlaceCase{"read_only_folder_uses_the_user_folder", {false, false, false}, "user", "user"},
+        PlaceCase{"read_only_file_is_read_until_the_user_file_exists", {true, false, false}, "program", "user"},
+        PlaceCase{"read_only_file_in_a_writable_folder_stays_portable", {true, true, false}, "program", "program"},
+        PlaceCase{"user_file_replaces_the_read_only_file", {true, false, true}, "user", "user"},
         // The save makes a new file beside the old one: the folder decides.
-        PlaceCase{"writable_file_in_a_read_only_folder_is_read_only", {true, true, false, false}, "program", "user"},
+        PlaceCase{"writable_file_in_a_read_only_folder_is_read_only", {true, false, false}, "program", "user"},
         // Root may write /usr/bin; the package's program folder is never portable.
-        PlaceCase{"installed_folder_uses_the_user_folder", {false, false, true, false, true}, "user", "user"},
-        PlaceCase{"installed_folder_reads_a_file_there", {true, true, true, false, true}, "program", "user"}),
+        PlaceCase{"installed_folder_uses_the_user_folder", {false, true, false, true}, "user", "user"},
+        PlaceCase{"installed_folder_reads_a_file_there", {true, true, false, true}, "program", "user"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

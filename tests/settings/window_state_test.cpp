@@ -10,6 +10,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "document_bytes.h"
 #include "numbers/errors.h"
 #include "settings/ini_values.h"
 #include "settings/window_state.h"
@@ -107,7 +108,7 @@ TEST(SaveOfTheWindowState, GoesOnPastBadFieldsAndRaisesTheFirstFieldsError) {
     EXPECT_EQ(errorOf([&] { writeWindowState(document, s, true, ','); }),
               "'' ist kein g\xC3\xBCltiger Gleitkommawert");
     EXPECT_EQ(
-        document.bytes(),
+        test::bytesOf(document),
         "[Motorzug]\r\nSpeichern=1\r\nRumpfbreite=55\r\nSpantwinkel=2\r\nEinbaulaenge=90\r\n"
         "[Spritmix]\r\nPreisZusatz=2E308\r\nProzentZusatz=0\r\nSpeichern=1\r\n"
         "Kraftstoff=Methanol\r\nMengeMethanol=4\r\nProzentOel=18\r\nProzentNitro=5\r\n"

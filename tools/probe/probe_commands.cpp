@@ -10,9 +10,10 @@
 #include "calc/consumption.h"
 #include "calc/fuel_mix.h"
 #include "calc/thrust_line.h"
+#include "ini_probe.h"
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
-#include "settings/ini_probe.h"
+#include "text_array.h"
 
 namespace trelvino::probe {
 namespace {
@@ -60,16 +61,16 @@ numbers::Pattern parsePattern(const std::string& name) {
 
 // Texts in memory that note whether the tool wrote anything: a tool that
 // writes nothing and raises nothing stopped at its empty-field test.
-template <typename Id> class ProbeTexts : public calc::TextArray<Id> {
+template <typename Id> class ProbeTexts : public test::TextArray<Id> {
 public:
     ProbeTexts(std::initializer_list<Id> inputs, const Args& args) {
         auto arg = args.begin();
         for (Id id : inputs)
-            calc::TextArray<Id>::set(id, *arg++);
+            test::TextArray<Id>::set(id, *arg++);
     }
     void set(Id id, const std::string& text) override {
         written_ = true;
-        calc::TextArray<Id>::set(id, text);
+        test::TextArray<Id>::set(id, text);
     }
     // The listed texts, or SKIP when nothing was written.
     std::string answer(std::initializer_list<Id> outputs) const {

@@ -1,5 +1,5 @@
 // Running the probe's ini- commands.
-#include "settings/ini_probe.h"
+#include "ini_probe.h"
 
 #include <exception>
 

@@ -8,7 +8,11 @@
 
 #include "print/canvas.h"
 
-namespace trelvino::print {
+namespace trelvino::test {
+
+using print::Canvas;
+using print::Colour;
+using print::Point;
 
 struct PlacedText {
     Point topLeft;
@@ -55,4 +59,4 @@ private:
     int penWidth_ = 0;
 };
 
-} // namespace trelvino::print
+} // namespace trelvino::test

@@ -1,7 +1,7 @@
 // The tracing canvas: forwards every call, notes texts and shapes.
-#include "print/canvas_trace.h"
+#include "canvas_trace.h"
 
-namespace trelvino::print {
+namespace trelvino::test {
 
 void TracingCanvas::setFontName(std::string_view name) {
     inner_.setFontName(name);
@@ -55,4 +55,4 @@ void TracingCanvas::drawPolyline(std::span<const Point> points) {
     trace_.shapes.push_back({false, {points.begin(), points.end()}, penWidth_, brush_});
 }
 
-} // namespace trelvino::print
+} // namespace trelvino::test
