@@ -162,7 +162,7 @@ TEST(Exit, TheOptionsDialogSavesFirstWhileTheMainWindowExists) {
 // The save is a step of the program's end, not of a window's destruction:
 // windows destroyed without that step write nothing.
 TEST(Exit, DestroyingTheWindowsAloneSavesNothing) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     std::vector<dialogs::TfrmOptionen::SaveSender> saves;
     {

@@ -256,7 +256,7 @@ TEST_F(LeftoverTemporary, IsRemovedAtStart) {
 // kept fields show their key's default from the start, the second engine's
 // speed its own 6000, and those the built-in defaults fill are empty.
 TEST(Creation, EachFieldStartsWithItsOwnText) {
-    platform::RecordingErrorBox box;
+    test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);
     {
         app::Application program(',');
