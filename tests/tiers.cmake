@@ -48,6 +48,6 @@ foreach(target IN LISTS test_targets fuzz_targets probe_targets)
   get_target_property(type ${target} TYPE)
   if(type MATCHES "^(EXECUTABLE|MODULE_LIBRARY|SHARED_LIBRARY)$" AND NOT target IN_LIST tiered)
     message(FATAL_ERROR "${target} is in no tier of tests/tiers.cmake: add it to the tier "
-                        "whose tests run it")
+      "whose tests run it")
   endif()
 endforeach()

@@ -2,9 +2,9 @@
 # line, with the expected ones. EMULATOR, when given, runs a probe built for
 # another architecture.
 execute_process(COMMAND ${EMULATOR} ${PROBE}
-                INPUT_FILE ${INPUT}
-                OUTPUT_VARIABLE actual
-                RESULT_VARIABLE status)
+  INPUT_FILE ${INPUT}
+  OUTPUT_VARIABLE actual
+  RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the probe exited with ${status}")
 endif()
