@@ -89,8 +89,12 @@ PrintThreads& printThreads() {
     return *threads;
 }
 
+bool ranFor(const std::chrono::steady_clock::time_point started, const int ms) {
+    return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(ms);
+}
+
 bool overdue(const std::chrono::steady_clock::time_point started) {
-    return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(windowBoundMs);
+    return ranFor(started, windowBoundMs);
 }
 } // namespace
 
@@ -173,9 +177,7 @@ void BackgroundPrint::poll() {
                               std::to_string(windowBoundMs / 1000) + " s");
         return;
     }
-    if (std::chrono::steady_clock::now() - run_->started >=
-            std::chrono::milliseconds(progressDelayMs) &&
-        !progress_->isVisible())
+    if (ranFor(run_->started, progressDelayMs) && !progress_->isVisible())
         progress_->show();
 }
 
