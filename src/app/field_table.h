@@ -184,11 +184,45 @@ public:
     std::string_view section() const { return section_; }
 
 private:
-    // The rows of this instance.
-    auto own() const {
-        return rows_ |
-               std::views::filter([this](const Row& row) { return row.instance == instance_; });
-    }
+    // The rows of this instance, in the table's order. A range of its own:
+    // clang 14, which builds the fuzzers and the sanitizer tiers, cannot
+    // compile the standard library's filter view.
+    class OwnRows {
+    public:
+        class Iterator {
+        public:
+            Iterator(const Row* at, const Row* end, int instance)
+                : at_(at), end_(end), instance_(instance) {
+                skipOthers();
+            }
+            const Row& operator*() const { return *at_; }
+            Iterator& operator++() {
+                ++at_;
+                skipOthers();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+        private:
+            void skipOthers() {
+                while (at_ != end_ && at_->instance != instance_)
+                    ++at_;
+            }
+            const Row* at_;
+            const Row* end_;
+            int instance_;
+        };
+
+        OwnRows(std::span<const Row> rows, int instance) : rows_(rows), instance_(instance) {}
+        Iterator begin() const { return {rows_.data(), last(), instance_}; }
+        Iterator end() const { return {last(), last(), instance_}; }
+
+    private:
+        const Row* last() const { return rows_.data() + rows_.size(); }
+        std::span<const Row> rows_;
+        int instance_;
+    };
+    OwnRows own() const { return {rows_, instance_}; }
 
     std::string defaultText(const Row& row) const {
         return settings::defaultFieldText(settings::windowKeys[settings::keyRow(section_, row.key)],
