@@ -14,6 +14,7 @@ if command -v ccache >/dev/null; then
     export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 fi
 
+# shellcheck disable=SC2120 # ARCH is optional
 debian_flags() {
     local arch=${1:-}
     # The build folder's absolute path (fixfilepath, fixdebugpath) would differ from clone

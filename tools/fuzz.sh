@@ -1,34 +1,22 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (tests/fuzz) with clang-14 into build-fuzz/
-# (or $TRELVINO_FUZZ_BUILD_DIR) and runs each for the given number of
-# seconds (default 60), starting from its committed seed corpus. Inputs the
+# Builds the libFuzzer targets (tests/fuzz) in the clang tree
+# (tools/clang-tree.sh: build-clang/, or $TRELVINO_CLANG_BUILD_DIR) and runs
+# each for the given number of seconds (default 60), one after the other on
+# one core, starting from its committed seed corpus. Inputs the
 # fuzzer finds are kept in the build folder's corpus, crashes in its
 # artifacts folder. Prints each target's executions and ends with
 # "N passed, N failed"; the exit status is non-zero when any target failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=${TRELVINO_FUZZ_BUILD_DIR:-build-fuzz}
+build=${TRELVINO_CLANG_BUILD_DIR:-build-clang}
 targets=(number_reading number_formatting ini_document probe_commands)
 
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     echo "usage: $0 [SECONDS]  (seconds per target, default 60)" >&2
     exit 2
 fi
-for tool in clang-14 clang++-14; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing: apt-get install clang-14" >&2
-        exit 2
-    fi
-done
-
-cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
-    -DTRELVINO_GUI=OFF -DTRELVINO_TESTS=ON -DTRELVINO_FUZZ=ON \
-    ${TRELVINO_WERROR:+-DTRELVINO_WERROR="$TRELVINO_WERROR"} >/dev/null
-cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+bash tools/clang-tree.sh "${targets[@]/#/fuzz_}"
 
 # The probe target writes settings files into a scratch folder under
 # $TMPDIR, which it cannot remove itself: give it one that is removed here.

@@ -1,38 +1,55 @@
 #!/usr/bin/env bash
-# The long runs, after tools/test.sh and before a release: builds build/ as
-# tools/test.sh does and runs the long random session (ctest label
-# session, five minutes) and the Debian package end to end (label package:
-# a Release build of its own in build-package/, checked and run as the user
-# nobody); then each fuzz target for SECONDS (default 60; tools/fuzz.sh),
-# the unit and window tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (tools/sanitize.sh), the unit tests and the
-# probe script with the extended type computed in software
-# (tools/test-soft.sh), and last the arm64 build: cross-built, its unit
-# tests and probe script under qemu-user, its Debian package
-# (tools/cross-build.sh arm64), and the arm64 program beside this
-# machine's own on one display (tests/e2e/foreign_arch.sh). Every part
-# runs even when one before it failed; the exit status is non-zero when
-# any failed.
+# The long runs, after tools/test.sh and before a release, each on a tree
+# that is built once:
+# - build/ (tools/build.sh, the Release tree the tests ran on): the Debian
+#   package packed from it and checked end to end (ctest label package:
+#   lintian, the unpacked program run as the user nobody);
+# - build-clang/ (tools/clang-tree.sh): the long random session (label
+#   session, five minutes, on build/) and each fuzz target for SECONDS
+#   (default 60; tools/fuzz.sh) side by side, one core each; then the unit
+#   and window tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   (tools/sanitize.sh);
+# - build-soft/: the unit tests and the probe with the extended type
+#   computed in software, the probe compared with build/'s
+#   (tools/test-soft.sh);
+# - build-arm64/: cross-built, its unit tests and probe under qemu-user and
+#   its probe compared with build/'s, its Debian package
+#   (tools/cross-build.sh arm64), and the arm64 program beside this
+#   machine's own on one display (tests/e2e/foreign_arch.sh).
+# Every part runs even when one before it failed; the exit status is
+# non-zero when any failed. Prints how long each part took.
 #
 #   bash tools/harden.sh [SECONDS]
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
+# shellcheck source=tools/steps.sh
+source tools/steps.sh
 build=${TRELVINO_BUILD_DIR:-build}
 seconds=${1:-60}
 
-failed=0
-if bash tools/build.sh; then
-    ctest --test-dir "$build" --output-on-failure -L 'session|package' || failed=1
-else
-    failed=1
-fi
-bash tools/fuzz.sh "$seconds" || failed=1
-bash tools/sanitize.sh -j2 || failed=1
-bash tools/test-soft.sh || failed=1
-if bash tools/cross-build.sh arm64; then
-    bash tests/e2e/foreign_arch.sh qemu-aarch64-static build-arm64/src/app/trelvino \
-        "$build/src/app/trelvino" || failed=1
-else
-    failed=1
-fi
-exit $failed
+step "build/ up to date" bash tools/build.sh
+step "package from build/, end to end" \
+    ctest --test-dir "$build" --output-on-failure -L package
+step "clang tree (fuzzers, sanitizers)" bash tools/clang-tree.sh \
+    trelvino_tier_unit trelvino_tier_window
+# shellcheck disable=SC2317 # run through step
+session_and_fuzzers() {
+    local status=0 session
+    ctest --test-dir "$build" --output-on-failure -L session &
+    session=$!
+    bash tools/fuzz.sh "$seconds" || status=1
+    wait "$session" || status=1
+    return "$status"
+}
+step "session ($((300 / 60)) min) beside fuzzers (4 x $seconds s)" session_and_fuzzers
+step "sanitizer tiers" bash tools/sanitize.sh -j2
+step "software extended type" bash tools/test-soft.sh
+# shellcheck disable=SC2317 # run through step
+foreign_arch() {
+    bash tools/cross-build.sh arm64 &&
+        bash tests/e2e/foreign_arch.sh qemu-aarch64-static build-arm64/src/app/trelvino \
+            "$build/src/app/trelvino"
+}
+step "arm64: build, tests under qemu, package, beside amd64" foreign_arch
+steps_report "tools/harden.sh"
+exit $steps_failed

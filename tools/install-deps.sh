@@ -4,16 +4,26 @@
 # end-to-end tests run under and two whose decimal symbol is a full stop.
 # Safe to run again: it asks apt only when something is missing. Runs as
 # root, or through sudo otherwise.
+#
+#   bash tools/install-deps.sh [--cross ARCH]...
+#
+# --cross arm64 adds what tools/cross-build.sh needs for that architecture
+# (Debian's cross compiler, qemu-user-static and the target's libraries
+# beside the machine's own, dpkg --add-architecture): CI asks for it here,
+# so that every package comes in one apt transaction.
 set -euo pipefail
 
 packages=(
-    # build
-    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev
+    # build (every build script compiles through ccache when it is there)
+    build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev ccache
     libgtest-dev googletest clang clang-14 libclang-rt-14-dev
     # the extended type in software (tools/test-soft.sh, other architectures)
     libmpfr-dev
     # the formatting check (tools/check-format.sh)
     clang-format-14 git
+    # the shell scripts' check (style tier) and the instruction counts that
+    # hold the speed of the recomputes and the start-up
+    shellcheck valgrind
     # the locale the program is tested under
     locales
     # end-to-end tests: X server, keys, screenshots, accessibility tree
@@ -39,6 +49,37 @@ packages=(
     # start-up benchmark: the map-event timer and peak memory
     libx11-dev libxdamage-dev time
 )
+# Cross builds: the compiler and emulator of this machine, and the target's
+# own libraries (headers and CMake files included) as multiarch packages.
+cross_arches=()
+while (($#)); do
+    case $1 in
+    --cross)
+        cross_arches+=("${2:?--cross needs an architecture}")
+        shift 2
+        ;;
+    *)
+        echo "usage: tools/install-deps.sh [--cross ARCH]..." >&2
+        exit 2
+        ;;
+    esac
+done
+cross_packages=()
+for arch in "${cross_arches[@]}"; do
+    case $arch in
+    arm64) triplet=aarch64-linux-gnu ;;
+    *)
+        echo "install-deps: no cross build for $arch" >&2
+        exit 2
+        ;;
+    esac
+    cross_packages+=("g++-$triplet" qemu-user-static)
+    for package in libc6-dev qt6-base-dev libgl1-mesa-dev libcups2-dev libgtest-dev libmpfr-dev \
+        qt6-qpa-plugins; do
+        cross_packages+=("$package:$arch")
+    done
+done
+
 # German settings (decimal comma) and settings with a full stop, which the
 # settings file must survive (tests/e2e/locales.sh).
 locale_names=(de_DE.UTF-8 en_US.UTF-8 de_CH.UTF-8)
@@ -65,14 +106,26 @@ while read -r name arch status; do
 done < <(dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Status}\n' "${packages[@]}" \
     2>/dev/null || true)
 
+# The cross packages: one query, each named as asked for (dpkg-query names
+# a package of the machine's own architecture without a suffix).
+if ((${#cross_packages[@]})); then
+    while read -r name status; do
+        [[ $status == installed ]] && installed[$name]=1
+    done < <(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' "${cross_packages[@]}" \
+        2>/dev/null || true)
+fi
+
 missing=()
-for package in "${packages[@]}"; do
+for package in "${packages[@]}" "${cross_packages[@]}"; do
     [[ -n ${installed[$package]:-} ]] || missing+=("$package")
 done
 
 if ((${#missing[@]})); then
     echo "install-deps: installing ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
+    for arch in "${cross_arches[@]}"; do
+        dpkg --print-foreign-architectures | grep -qx "$arch" || as_root dpkg --add-architecture "$arch"
+    done
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi

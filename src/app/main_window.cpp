@@ -138,8 +138,10 @@ void TfrmMain::createMenu() {
         {mnuHilfeReiter, &TfrmMain::HilfeClick},
         {mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick},
     };
-    for (const auto& [action, handler] : commands)
-        platform::onTriggered(action, this, [this, handler] { (this->*handler)(); });
+    // A plain copy of the member: clang 14 cannot capture a structured binding.
+    for (const auto& command : commands)
+        platform::onTriggered(command.first, this,
+                              [this, handler = command.second] { (this->*handler)(); });
 }
 
 QPoint TfrmMain::centredPosition() const {

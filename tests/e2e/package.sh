@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package, end to end: tools/package.sh builds it (a Release
-# build in build-package/, reused when it exists); lintian finds no error in
+# The Debian package, end to end: tools/package.sh packs it from build/ (the
+# Release tree the tests run on); lintian finds no error in
 # it, its desktop entry and AppStream metainfo are valid. Unpacked with
 # dpkg -x into a scratch root, the program runs there, started through a
 # symbolic link, as the ordinary user nobody with a scratch home, where it
@@ -20,7 +20,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 
 repo=$(cd "$e2e_dir/../.." && pwd)
-build=${TRELVINO_PACKAGE_BUILD_DIR:-build-package}
+build=${TRELVINO_BUILD_DIR:-build}
 [[ $build == /* ]] || build="$repo/$build"
 title="Trelvino v1.3.6"
 app_id=example.trelvino.Trelvino
