@@ -13,6 +13,15 @@ e2e_wm_pid=""
 e2e_passed=0
 e2e_failed=0
 
+# The program's version and its desktop entry's name, from the one place
+# that holds them (the top-level CMakeLists.txt), and the main window's
+# title, which carries the version.
+e2e_version=$(sed -n 's/^project(Trelvino VERSION \([0-9][0-9.]*\)[ )].*/\1/p' \
+    "$e2e_dir/../../CMakeLists.txt")
+e2e_app_id=$(sed -n 's/^set(TRELVINO_APP_ID \([^ )]*\))$/\1/p' "$e2e_dir/../../CMakeLists.txt")
+# shellcheck disable=SC2034 # for the scripts that source this file
+e2e_title="Trelvino v$e2e_version"
+
 e2e_log() { printf '[%s] %s\n' "${e2e_name:-e2e}" "$*" >&2; }
 
 # Whether a process still runs. An ended daemon whose parent is gone may
@@ -84,6 +93,8 @@ e2e_spawn() {
 # caller's desktop, printer choice or Qt settings leaks in.
 e2e_init() {
     e2e_name=$1
+    [[ -n $e2e_version && -n $e2e_app_id ]] ||
+        { e2e_log "no version or desktop entry name in CMakeLists.txt"; exit 1; }
     e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/trelvino-e2e.XXXXXX")
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM

@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: locales.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init locales
 e2e_start_xvfb || e2e_abort "no X server"

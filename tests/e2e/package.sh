@@ -22,8 +22,8 @@ source "$(dirname "$0")/cups.sh"
 repo=$(cd "$e2e_dir/../.." && pwd)
 build=${TRELVINO_PACKAGE_BUILD_DIR:-build-package}
 [[ $build == /* ]] || build="$repo/$build"
-title="Trelvino v1.3.6"
-app_id=example.trelvino.Trelvino
+title=$e2e_title
+app_id=$e2e_app_id
 
 e2e_init package
 [[ $(id -u) == 0 ]] || e2e_abort "needs root (dpkg -x owners, setpriv, cupsd)"

@@ -218,7 +218,7 @@ title_only() {
     local words
     words=$(pdftotext "$e2e_tmp/bad_share.pdf" - 2>/dev/null | tr -s ' \n\f' ' ' |
         sed 's/^ //; s/ $//')
-    e2e_equal "Trelvino v1.3.6" "$words"
+    e2e_equal "$e2e_title" "$words"
 }
 e2e_check "bad share: a sheet is printed" cups_collect_pdf "$e2e_tmp/bad_share.pdf" &&
     e2e_check "bad share: the sheet carries the title alone" title_only

@@ -27,7 +27,7 @@ source "$(dirname "$0")/cups.sh"
 binary=${1:?usage: print_hang.sh PATH-TO-trelvino BUILD_DIR}
 build=${2:?usage: print_hang.sh PATH-TO-trelvino BUILD_DIR}
 demo=$build/tests/print/print_demo
-title="Trelvino v1.3.6"
+title=$e2e_title
 bound=15 # seconds the program waits for an answer
 
 e2e_init print_hang

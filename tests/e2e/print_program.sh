@@ -33,7 +33,7 @@ binary=${1:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
 build=${2:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
 demo=$build/tests/print/print_demo
 broken_module=$build/tests/print/trelvino_printer_needs_absent/trelvino_printer_needs_absent.so
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init print_program
 [[ -x "$demo" ]] || e2e_abort "$demo is not built"

@@ -20,7 +20,7 @@ source "$(dirname "$0")/lib.sh"
 binary=${1:?usage: screens.sh PATH-TO-trelvino LOOK}
 look=${2:-1x}
 demo=${3:-}
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init "screens-$look"
 # A screen big enough for the main window and the help window docked below

@@ -18,8 +18,8 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: wm_desktop.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
-entry="$e2e_dir/../../data/example.trelvino.Trelvino.desktop"
+title=$e2e_title
+entry="$e2e_dir/../../data/$e2e_app_id.desktop"
 
 e2e_init wm-desktop
 e2e_start_xvfb || e2e_abort "no X server"

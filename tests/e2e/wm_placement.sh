@@ -14,7 +14,7 @@ source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: wm_placement.sh PATH-TO-trelvino [openbox|none]}
 export TRELVINO_E2E_WM=${2:-openbox}
-title="Trelvino v1.3.6"
+title=$e2e_title
 screen_w=1280
 screen_h=1024
 
