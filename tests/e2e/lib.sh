@@ -247,6 +247,19 @@ e2e_wait_window() {
     return 1
 }
 
+# Polls (up to TENTHS tenths of a second) until no shown window with the
+# title is left but the program's main window (a box or progress window
+# carrying the program's title has gone).
+e2e_only_main_window() { # TITLE TENTHS
+    local i others
+    for ((i = 0; i < $2; i++)); do
+        others=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$e2e_wid")
+        [[ -z $others ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The window a window is transient for (WM_TRANSIENT_FOR), as a decimal id;
 # empty when none.
 e2e_transient_for() {
@@ -427,6 +440,7 @@ e2e_start_reader() {
         2>>"$e2e_tmp/a11y.err"; }
     # The coprocess's descriptors vanish with it; keep copies.
     exec {e2e_reader_in}>&"${e2e_reader[1]}" {e2e_reader_out}<&"${e2e_reader[0]}"
+    # shellcheck disable=SC2154 # coproc sets e2e_reader_PID
     e2e_reader_pid=$e2e_reader_PID
     e2e_pids+=("$e2e_reader_pid")
 }
@@ -486,6 +500,36 @@ e2e_poll() {
         sleep 0.1
     done
     echo "$got"
+}
+
+# Polls until a command prints the same twice in a row, 0.1 s apart, and
+# other than UNLIKE when that is given (up to 3 s); prints what it printed
+# last and fails when it did not settle.
+e2e_settled() { # UNLIKE COMMAND...
+    local unlike=$1 last="" got i; shift
+    for ((i = 0; i < 30; i++)); do
+        got=$("$@")
+        ((i > 0)) && [[ $got == "$last" && ( -z $unlike || $got != "$unlike" ) ]] &&
+            { echo "$got"; return 0; }
+        last=$got
+        sleep 0.1
+    done
+    echo "$got"
+    return 1
+}
+
+# A checksum of a window's pixels (no time stamp in it, unlike a PNG's).
+e2e_picture_sum() {
+    import -window "$1" ppm:- 2>/dev/null | md5sum
+}
+
+# Waits (up to 3 s) until a window's picture holds still, and differs from
+# the checksum BEFORE when that is given: the program has drawn what the
+# last keys or clicks changed.
+e2e_drawn_anew() { # WID [BEFORE]
+    e2e_settled "${2:-}" e2e_picture_sum "$1" >/dev/null && return 0
+    e2e_log "  window $1 was not drawn anew and still within 3 s"
+    return 1
 }
 
 # Compares and explains a mismatch: e2e_equal expected actual

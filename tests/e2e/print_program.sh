@@ -77,15 +77,7 @@ box_says() { # PREFIX FRAGMENT
     e2e_log "  no label \"$1...$2...\" in the tree"
     return 1
 }
-box_gone() {
-    local i
-    for ((i = 0; i < 30; i++)); do
-        [[ -z $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
-            grep -vx "$e2e_wid") ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+box_gone() { e2e_only_main_window "$title" 30; }
 error_box_case() { # NAME PREFIX FRAGMENT
     local name=$1
     cups_mark
