@@ -38,7 +38,7 @@ for ((run = 0; run < runs; run++)); do
         (($(documents) > before)) && break
         sleep 0.005
     done
-    samples+=("$(((($(date +%s%N) - start) / 100000)))") # tenths of a ms
+    samples+=("$(( ($(date +%s%N) - start) / 100000 ))") # tenths of a ms
     sleep 1 # the job leaves the queue
 done
 first=${samples[0]}
