@@ -37,12 +37,12 @@ e2e_log "tools/package.sh took $((SECONDS - started)) s: $deb"
 deb="$repo/$deb"
 
 lintian_clean() {
-    lintian --fail-on error "$deb" >"$e2e_tmp/lintian.txt" 2>&1
+    lintian --fail-on error,warning "$deb" >"$e2e_tmp/lintian.txt" 2>&1
     local status=$?
     sed -n '/^[EWI]: /p' "$e2e_tmp/lintian.txt" >&2
     return $status
 }
-e2e_check "lintian finds no error" lintian_clean
+e2e_check "lintian finds no error and no warning" lintian_clean
 
 unpacked="$e2e_tmp/root"
 dpkg -x "$deb" "$unpacked" || e2e_abort "dpkg -x failed"
