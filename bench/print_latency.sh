@@ -22,7 +22,7 @@ e2e_init print_latency
 cups_available || e2e_abort "cannot print here"
 cups_start || e2e_abort "cupsd does not start"
 cups_default_pdf_queue
-e2e_launch_program "$build/src/app/trelvino" "Trelvino v1.3.6" 2>/dev/null
+e2e_launch_program "$build/src/app/trelvino" "$e2e_title" 2>/dev/null
 xdotool key ctrl+Tab
 sleep 0.5
 
@@ -38,7 +38,7 @@ for ((run = 0; run < runs; run++)); do
         (($(documents) > before)) && break
         sleep 0.005
     done
-    samples+=("$(((($(date +%s%N) - start) / 100000)))") # tenths of a ms
+    samples+=("$(( ($(date +%s%N) - start) / 100000 ))") # tenths of a ms
     sleep 1 # the job leaves the queue
 done
 first=${samples[0]}

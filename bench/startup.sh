@@ -54,7 +54,7 @@ program_copy=$(e2e_scratch_copy "$program")
 # gives it on the map of the main window (speedcrunch's main window is
 # titled "SpeedCrunch"; galculator's "galculator").
 programs=(
-    "Trelvino|Trelvino v1.3.6||$program_copy"
+    "Trelvino|$e2e_title||$program_copy"
     "bare Qt window|Bare Qt window||$bare"
 )
 command -v speedcrunch >/dev/null && programs+=("speedcrunch|SpeedCrunch|--give-focus|speedcrunch")

@@ -6,7 +6,7 @@
 # quoted include in the C++ files under the given folders (default: src)
 # and fails when there is one.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=(src)
 

@@ -5,7 +5,7 @@
 # guarded( call in the C++ files under the given folders (default: the
 # forms' folders) and fails when there is one.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=(src/app src/dialogs)
 

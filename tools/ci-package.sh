@@ -22,7 +22,7 @@ e2e_check "apt-get installs the package" apt-get install -y -q "$deb"
 e2e_check "the program is on the path" test "$(command -v trelvino)" = /usr/bin/trelvino
 
 e2e_start_xvfb || e2e_abort "no X server"
-e2e_check "the installed program shows its window" e2e_start_app /usr/bin/trelvino "Trelvino v1.3.6"
+e2e_check "the installed program shows its window" e2e_start_app /usr/bin/trelvino "$e2e_title"
 ended() {
     local i
     xdotool key --delay 100 alt+p e

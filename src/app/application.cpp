@@ -21,6 +21,14 @@
 
 namespace trelvino::app {
 
+namespace {
+
+// The application's title, the caption of the main window and error box:
+// the version is the project's (project(VERSION) in CMakeLists.txt).
+constexpr const char* applicationTitleText = "Trelvino v" TRELVINO_VERSION;
+
+} // namespace
+
 bool preferX11(const QByteArray& chosenPlatform, const QByteArray& waylandDisplay,
                const QByteArray& x11Display) {
     return chosenPlatform.isEmpty() && !waylandDisplay.isEmpty() && !x11Display.isEmpty();

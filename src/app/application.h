@@ -44,8 +44,6 @@ bool preferX11(const QByteArray& chosenPlatform, const QByteArray& waylandDispla
 // the application object exists.
 void choosePlatform();
 
-// The application's title, the caption of the main window and error box.
-inline constexpr const char* applicationTitleText = "Trelvino v1.3.6";
 // The class name of the program's windows, which the desktop entry names as
 // its StartupWMClass, and that entry's file name.
 inline constexpr const char* windowClassName = "trelvino";

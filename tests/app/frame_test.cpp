@@ -17,13 +17,14 @@
 #include "platform/frame.h"
 #include "platform/guard.h"
 #include "platform/window.h"
+#include "program_title.h"
 
 using namespace trelvino;
 
 using Frame = AppTest;
 
 TEST_F(Frame, FirstStartShowsTheTitledWindowOnToolZeroWithComputedResults) {
-    EXPECT_EQ(main->windowTitle(), "Trelvino v1.3.6");
+    EXPECT_EQ(main->windowTitle().toStdString(), test::programTitle());
     EXPECT_EQ(main->PageControl->currentIndex(), 0);
     EXPECT_EQ(main->centralWidget()->size(), QSize(433, 281));
     EXPECT_EQ(main->tabMotorzug->lblVersatzVK->text(), "2,6 mm");

@@ -82,19 +82,15 @@ TEST_F(Results, ThrustLineOffsetsAreWholeUpToThePageEdgeOrVisiblyCut) {
     const Case cases[] = {
         {"50", "3", "100", "2,6 mm", "5,2 mm"},
         {"1000", "60", "10000", "1732,1 mm", "17320,5 mm"},
-        // At 90 degrees the digits depend on the tangent next to pi/2.
-        {"50", "90", "100", "-1,9933988", "-3,986797"},
+        // At 90 degrees the offsets come from the tangent next to pi/2.
+        {"50", "90", "100", "-1,99339881490586E21 mm", "-3,98679762981171E21 mm"},
     };
     for (const Case& c : cases) {
         page->edtRumpfbreite->setTextUtf8(c.width);
         page->edtSpantwinkel->setTextUtf8(c.angle);
         page->edtEinbaulaenge->setTextUtf8(c.length);
-        for (auto [label, start] :
-             {std::pair{page->lblVersatzVK, c.vk}, std::pair{page->lblVersatzVM, c.vm}}) {
-            EXPECT_TRUE(label->text().startsWith(QString::fromUtf8(start)))
-                << label->text().toStdString();
-            expectWholeOrVisiblyCut(label, page, 0, label->text());
-        }
+        expectWholeOrVisiblyCut(page->lblVersatzVK, page, 0, QString::fromUtf8(c.vk));
+        expectWholeOrVisiblyCut(page->lblVersatzVM, page, 0, QString::fromUtf8(c.vm));
     }
     EXPECT_TRUE(page->lblVersatzVM->elided()) << "the huge offset cannot fit";
     page->edtSpantwinkel->setTextUtf8("3");
@@ -105,8 +101,8 @@ TEST_F(Results, ThrustLineOffsetsAreWholeUpToThePageEdgeOrVisiblyCut) {
 TEST_F(Results, ConsumptionAndTotalPriceStayInsideTheirFrames) {
     auto* engine = main->tabSpritverbrauch->gbMotor1;
     engine->edtHubraum->setTextUtf8("1e30");
-    ASSERT_TRUE(engine->lblVerbrauch->text().startsWith("Verbrauch: 2,42"));
-    expectWholeOrVisiblyCut(engine->lblVerbrauch, engine, 4, engine->lblVerbrauch->text());
+    expectWholeOrVisiblyCut(engine->lblVerbrauch, engine, 4,
+                            QStringLiteral("Verbrauch: 2,42306770079371E30 ccm / Minute"));
     EXPECT_TRUE(engine->lblVerbrauch->elided());
 
     auto* mix = main->tabSpritmix;
@@ -115,7 +111,7 @@ TEST_F(Results, ConsumptionAndTotalPriceStayInsideTheirFrames) {
     mix->edtMengeGesamtMethanol->setTextUtf8("123456789012345");
     mix->edtPreisMethanol->setTextUtf8("-99999");
     expectWholeOrVisiblyCut(mix->lblGesamtpreis, status, status->frameWidth() + 2,
-                            mix->lblGesamtpreis->text());
+                            QStringLiteral("Gesamtpreis: -1,23455551506922E19"));
     EXPECT_TRUE(box.texts.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/links.h"
 #include "platform/window.h"
+#include "program_title.h"
 #include "recording_link_opener.h"
 
 using namespace trelvino;
@@ -42,8 +43,8 @@ protected:
 TEST_F(AboutBox, TheTitleCarriesTheVersionWithASilverShadowBehindItsLowerRight) {
     EXPECT_EQ(info->windowTitle(), "Info über Trelvino");
     EXPECT_EQ(info->size(), QSize(289, 169));
-    EXPECT_EQ(info->lblInfoTitle->text(), "Trelvino v1.3.6");
-    EXPECT_EQ(info->lblInfoShadow->text(), "Trelvino v1.3.6");
+    EXPECT_EQ(info->lblInfoTitle->text().toStdString(), test::programTitle());
+    EXPECT_EQ(info->lblInfoShadow->text().toStdString(), test::programTitle());
     EXPECT_EQ(info->lblInfoShadow->pos() - info->lblInfoTitle->pos(), QPoint(1, 1));
     const QObjectList order = info->children();
     EXPECT_LT(order.indexOf(info->lblInfoShadow), order.indexOf(info->lblInfoTitle))

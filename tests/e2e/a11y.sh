@@ -12,7 +12,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: a11y.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 total="Gesamtpreis der berechneten Mischung"
 
 e2e_init a11y

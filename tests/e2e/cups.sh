@@ -12,6 +12,7 @@
 # from /etc/cups only, /etc/cups/cups-pdf-NAME.conf for a queue with the URI
 # cups-pdf:/NAME, and without one it writes into root's ~/PDF. The cleanup
 # removes these files again.
+# shellcheck disable=SC2154 # e2e_tmp, e2e_pids, e2e_name: lib.sh's, sourced first
 
 cups_dir=""
 cups_queues=() # every queue this run made
@@ -189,7 +190,9 @@ cups_completed_jobs() {
     cups_c lpstat -W completed -o 2>/dev/null | wc -l
 }
 
-cups_pending_jobs() {
+# The jobs waiting in one queue, or in all of them.
+# shellcheck disable=SC2120 # the queue is optional
+cups_pending_jobs() { # [QUEUE]
     cups_c lpstat -o ${1:+"$1"} 2>/dev/null | wc -l
 }
 

@@ -14,7 +14,7 @@ source "$(dirname "$0")/lib.sh"
 emulator=${1:?usage: foreign_arch.sh EMULATOR FOREIGN-trelvino NATIVE-trelvino}
 foreign=${2:?usage: foreign_arch.sh EMULATOR FOREIGN-trelvino NATIVE-trelvino}
 native=${3:?usage: foreign_arch.sh EMULATOR FOREIGN-trelvino NATIVE-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init foreign_arch
 e2e_start_xvfb || e2e_abort "no X server"

@@ -13,6 +13,15 @@ e2e_wm_pid=""
 e2e_passed=0
 e2e_failed=0
 
+# The program's version and its desktop entry's name, from the one place
+# that holds them (the top-level CMakeLists.txt), and the main window's
+# title, which carries the version.
+e2e_version=$(sed -n 's/^project(Trelvino VERSION \([0-9][0-9.]*\)[ )].*/\1/p' \
+    "$e2e_dir/../../CMakeLists.txt")
+e2e_app_id=$(sed -n 's/^set(TRELVINO_APP_ID \([^ )]*\))$/\1/p' "$e2e_dir/../../CMakeLists.txt")
+# shellcheck disable=SC2034 # for the scripts that source this file
+e2e_title="Trelvino v$e2e_version"
+
 e2e_log() { printf '[%s] %s\n' "${e2e_name:-e2e}" "$*" >&2; }
 
 # Whether a process still runs. An ended daemon whose parent is gone may
@@ -84,6 +93,8 @@ e2e_spawn() {
 # caller's desktop, printer choice or Qt settings leaks in.
 e2e_init() {
     e2e_name=$1
+    [[ -n $e2e_version && -n $e2e_app_id ]] ||
+        { e2e_log "no version or desktop entry name in CMakeLists.txt"; exit 1; }
     e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/trelvino-e2e.XXXXXX")
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
@@ -232,6 +243,19 @@ e2e_wait_window() {
             [[ " $* " == *" $wid "* ]] || { echo "$wid"; return 0; }
         done
         sleep 0.05
+    done
+    return 1
+}
+
+# Polls (up to TENTHS tenths of a second) until no shown window with the
+# title is left but the program's main window (a box or progress window
+# carrying the program's title has gone).
+e2e_only_main_window() { # TITLE TENTHS
+    local i others
+    for ((i = 0; i < $2; i++)); do
+        others=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$e2e_wid")
+        [[ -z $others ]] && return 0
+        sleep 0.1
     done
     return 1
 }
@@ -416,6 +440,7 @@ e2e_start_reader() {
         2>>"$e2e_tmp/a11y.err"; }
     # The coprocess's descriptors vanish with it; keep copies.
     exec {e2e_reader_in}>&"${e2e_reader[1]}" {e2e_reader_out}<&"${e2e_reader[0]}"
+    # shellcheck disable=SC2154 # coproc sets e2e_reader_PID
     e2e_reader_pid=$e2e_reader_PID
     e2e_pids+=("$e2e_reader_pid")
 }
@@ -475,6 +500,36 @@ e2e_poll() {
         sleep 0.1
     done
     echo "$got"
+}
+
+# Polls until a command prints the same twice in a row, 0.1 s apart, and
+# other than UNLIKE when that is given (up to 3 s); prints what it printed
+# last and fails when it did not settle.
+e2e_settled() { # UNLIKE COMMAND...
+    local unlike=$1 last="" got i; shift
+    for ((i = 0; i < 30; i++)); do
+        got=$("$@")
+        ((i > 0)) && [[ $got == "$last" && ( -z $unlike || $got != "$unlike" ) ]] &&
+            { echo "$got"; return 0; }
+        last=$got
+        sleep 0.1
+    done
+    echo "$got"
+    return 1
+}
+
+# A checksum of a window's pixels (no time stamp in it, unlike a PNG's).
+e2e_picture_sum() {
+    import -window "$1" ppm:- 2>/dev/null | md5sum
+}
+
+# Waits (up to 3 s) until a window's picture holds still, and differs from
+# the checksum BEFORE when that is given: the program has drawn what the
+# last keys or clicks changed.
+e2e_drawn_anew() { # WID [BEFORE]
+    e2e_settled "${2:-}" e2e_picture_sum "$1" >/dev/null && return 0
+    e2e_log "  window $1 was not drawn anew and still within 3 s"
+    return 1
 }
 
 # Compares and explains a mismatch: e2e_equal expected actual

@@ -11,15 +11,20 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: locales.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init locales
 e2e_start_xvfb || e2e_abort "no X server"
+e2e_start_buses || e2e_abort "no accessibility bus"
+e2e_tree_file="$e2e_tmp/tree.txt"
+e2e_start_reader trelvino
 program=$(e2e_scratch_copy "$binary")
 ini="$(dirname "$program")/Trelvino.ini"
 
 printf '%s\r\n' "[Motorzug]" "Speichern=1" "Rumpfbreite=72,5" "[Spritmix]" "Speichern=1" \
     "PreisMethanol=3,49" "[Verbrauch]" "Speichern=1" "Hubraum1=10,5" >"$ini"
+
+width_shown() { e2e_dump && e2e_field Rumpfbreite "$e2e_tree_file"; }
 
 # One start and exit under the locale $1 ("" for none), whose decimal
 # separator is $2; the file then holds every value with that separator.
@@ -33,7 +38,10 @@ round() {
     e2e_start_app "$program" "$title" || started=1
     export LANG=$lang LC_ALL=$lc_all
     ((started == 0)) || { e2e_check "$name: the program starts" false; return 1; }
-    sleep 0.3 # the first activation has read the file
+    # The first activation has read the file: the width shows with the
+    # locale's own separator.
+    e2e_check "$name: the width field shows 72${sep}5" \
+        e2e_equal "72${sep}5" "$(e2e_poll "72${sep}5" width_shown)"
     e2e_screenshot "$e2e_wid" "locales-${name%%.*}" >/dev/null
     e2e_focus "$e2e_wid" && xdotool key --delay 100 alt+p e
     e2e_check "$name: Beenden ends the program" e2e_app_ended

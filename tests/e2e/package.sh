@@ -22,8 +22,8 @@ source "$(dirname "$0")/cups.sh"
 repo=$(cd "$e2e_dir/../.." && pwd)
 build=${TRELVINO_BUILD_DIR:-build}
 [[ $build == /* ]] || build="$repo/$build"
-title="Trelvino v1.3.6"
-app_id=example.trelvino.Trelvino
+title=$e2e_title
+app_id=$e2e_app_id
 
 e2e_init package
 [[ $(id -u) == 0 ]] || e2e_abort "needs root (dpkg -x owners, setpriv, cupsd)"
@@ -37,12 +37,12 @@ e2e_log "tools/package.sh took $((SECONDS - started)) s: $deb"
 deb="$repo/$deb"
 
 lintian_clean() {
-    lintian --fail-on error "$deb" >"$e2e_tmp/lintian.txt" 2>&1
+    lintian --fail-on error,warning "$deb" >"$e2e_tmp/lintian.txt" 2>&1
     local status=$?
     sed -n '/^[EWI]: /p' "$e2e_tmp/lintian.txt" >&2
     return $status
 }
-e2e_check "lintian finds no error" lintian_clean
+e2e_check "lintian finds no error and no warning" lintian_clean
 
 unpacked="$e2e_tmp/root"
 dpkg -x "$deb" "$unpacked" || e2e_abort "dpkg -x failed"

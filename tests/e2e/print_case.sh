@@ -122,7 +122,7 @@ layout_check() {
     local name=$1 rows=$2 x y
     read -r _ x y _ < <(grep '^page ' "$e2e_tmp/$name.report")
     { echo "centre 1030 -150 $title"; cat; } >"$e2e_tmp/$name.expected"
-    page_check "$name" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" $turned \
+    page_check "$name" layout "$e2e_tmp/$name.pdf" "$x" "$y" "$rows" ${turned:+"$turned"} \
         <"$e2e_tmp/$name.expected" || return 1
     e2e_log "  $(grep '^largest' "$e2e_tmp/$name.layout")"
     cp "$e2e_tmp/$name.layout" "$e2e_out/$e2e_name-$name.layout.txt"

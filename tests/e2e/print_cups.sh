@@ -36,14 +36,17 @@ cups_start || e2e_abort "cupsd does not start"
 cups_default_pdf_queue
 e2e_check "the A4 queue is the default" cups_default_is "$cups_pdf_queue"
 
+# shellcheck disable=SC2054 # the commas are the decimal separator
 methanol_fields=(edtMengeGesamtMethanol=5 edtProzentMethanol=70 edtProzentOel=18
     edtProzentNitro=10 edtProzentZusatz=2 edtMengeMethanol=3,5 edtMengeOel=0,9
     edtMengeNitro=0,5 edtMengeZusatz=0,1 edtPreisMengeMethanol=8,75
     edtPreisMengeOel=10,80 edtPreisMengeNitro=20,00 edtPreisMengeZusatz=2,00
     edtZusatz=Rizinus "lblGesamtpreis=Gesamtpreis: 41,55")
+# shellcheck disable=SC2054
 gasoline_fields=(--benzin edtMengeGesamtBenzin=5 edtMischung=50 edtMengeBenzin=4,9
     edtMengeOelBenzin=0,1 edtPreisBenzin=7,35 edtPreisOelBenzin=1,00
     "lblGesamtpreis=Gesamtpreis: 8,35")
+# shellcheck disable=SC2054
 three_rows_fields=("${methanol_fields[@]}" edtProzentNitro=0 edtProzentZusatz=0,0)
 
 # Prints with print_demo: print_demo NAME FIELDS... (the PDF lands in
@@ -96,7 +99,7 @@ print_and_check() {
     e2e_check "$name: printed without error" demo_print "$name" "$@" ||
         sed 's/^/    /' "$e2e_tmp/$name.err" >&2
     e2e_check "$name: cups-pdf wrote the PDF" cups_collect_pdf "$e2e_tmp/$name.pdf" || return
-    check_page "$name" "$points" $turned
+    check_page "$name" "$points" ${turned:+"$turned"}
 }
 
 check_page() {
@@ -218,7 +221,7 @@ title_only() {
     local words
     words=$(pdftotext "$e2e_tmp/bad_share.pdf" - 2>/dev/null | tr -s ' \n\f' ' ' |
         sed 's/^ //; s/ $//')
-    e2e_equal "Trelvino v1.3.6" "$words"
+    e2e_equal "$e2e_title" "$words"
 }
 e2e_check "bad share: a sheet is printed" cups_collect_pdf "$e2e_tmp/bad_share.pdf" &&
     e2e_check "bad share: the sheet carries the title alone" title_only

@@ -24,7 +24,7 @@ source "$(dirname "$0")/print_case.sh"
 binary=${1:?usage: print_everywhere.sh PATH-TO-trelvino BUILD_DIR}
 build=${2:?usage: print_everywhere.sh PATH-TO-trelvino BUILD_DIR}
 demo=$build/tests/print/print_demo
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init print_everywhere
 [[ -x "$demo" ]] || e2e_abort "$demo is not built"

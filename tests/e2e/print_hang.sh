@@ -27,7 +27,7 @@ source "$(dirname "$0")/cups.sh"
 binary=${1:?usage: print_hang.sh PATH-TO-trelvino BUILD_DIR}
 build=${2:?usage: print_hang.sh PATH-TO-trelvino BUILD_DIR}
 demo=$build/tests/print/print_demo
-title="Trelvino v1.3.6"
+title=$e2e_title
 bound=15 # seconds the program waits for an answer
 
 e2e_init print_hang
@@ -97,18 +97,13 @@ find_progress() { # within SECONDS
     done
     return 1
 }
-no_second_window() { # within TENTHS of a second
-    local i
-    for ((i = 0; i < $1; i++)); do
-        [[ -z $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
-            grep -vx "$e2e_wid") ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+no_second_window() { e2e_only_main_window "$title" "$1"; } # within TENTHS of a second
 label_shown() { # TEXT
-    e2e_dump && awk -F'\t' -v text="$1" '$2 == "label" && $3 == text && $5 ~ /showing/ { found = 1 }
-        END { exit !found }' "$e2e_tree_file" || { e2e_log "  no label \"$1\" shown"; return 1; }
+    e2e_dump || return 1
+    awk -F'\t' -v text="$1" '$2 == "label" && $3 == text && $5 ~ /showing/ { found = 1 }
+        END { exit !found }' "$e2e_tree_file" && return 0
+    e2e_log "  no label \"$1\" shown"
+    return 1
 }
 
 start=$(now)

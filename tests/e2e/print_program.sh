@@ -33,7 +33,7 @@ binary=${1:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
 build=${2:?usage: print_program.sh PATH-TO-trelvino BUILD_DIR}
 demo=$build/tests/print/print_demo
 broken_module=$build/tests/print/trelvino_printer_needs_absent/trelvino_printer_needs_absent.so
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init print_program
 [[ -x "$demo" ]] || e2e_abort "$demo is not built"
@@ -77,15 +77,7 @@ box_says() { # PREFIX FRAGMENT
     e2e_log "  no label \"$1...$2...\" in the tree"
     return 1
 }
-box_gone() {
-    local i
-    for ((i = 0; i < 30; i++)); do
-        [[ -z $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
-            grep -vx "$e2e_wid") ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+box_gone() { e2e_only_main_window "$title" 30; }
 error_box_case() { # NAME PREFIX FRAGMENT
     local name=$1
     cups_mark

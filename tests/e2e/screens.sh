@@ -20,7 +20,7 @@ source "$(dirname "$0")/lib.sh"
 binary=${1:?usage: screens.sh PATH-TO-trelvino LOOK}
 look=${2:-1x}
 demo=${3:-}
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init "screens-$look"
 # A screen big enough for the main window and the help window docked below
@@ -53,7 +53,16 @@ program=$(e2e_scratch_copy "$binary")
 e2e_check "the main window appears" e2e_start_app "$program" "$title"
 [[ -n "$e2e_wid" ]] || e2e_abort "no main window"
 e2e_focus "$e2e_wid"
-sleep 0.5
+e2e_drawn_anew "$e2e_wid"
+
+# Runs a command (keys, a click) and waits until the main window shows what
+# it changed: drawn anew, then still.
+then_drawn() {
+    local before
+    before=$(e2e_picture_sum "$e2e_wid")
+    "$@"
+    e2e_drawn_anew "$e2e_wid" "$before"
+}
 
 window_size() { # WID
     xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
@@ -135,15 +144,15 @@ e2e_check "the main window is 433 (x scale) wide" sized "$e2e_wid" 433 290 320
 shot "$e2e_wid" motorzug
 e2e_check "page Motorzug is drawn whole" drawn "$e2e_wid" motorzug
 # Long results: whole up to the page's edge, otherwise cut with "…".
-motorzug_values() { # WIDTH ANGLE LENGTH, typed from the width field on
+type_values() { # VALUE..., each into a field from the focused one on
     local value
     for value in "$@"; do
         xdotool key --delay 20 End shift+Home BackSpace
         xdotool type --delay 20 -- "$value"
         xdotool key Tab
     done
-    sleep 0.3
 }
+motorzug_values() { then_drawn type_values "$@"; } # WIDTH ANGLE LENGTH
 motorzug_values 1000 60 10000
 shot "$e2e_wid" motorzug-long
 e2e_check "long offsets are shown cut with \"…\"" results_are motorzug motorzug-long "cut cut"
@@ -154,19 +163,19 @@ e2e_check "the offsets at 90 degrees are shown cut with \"…\"" results_are mot
 motorzug_values 50 3 100
 shot "$e2e_wid" motorzug-short
 e2e_check "short offsets are shown whole" results_are motorzug-90 motorzug-short "whole whole"
-xdotool key ctrl+Tab; sleep 0.3
+then_drawn xdotool key ctrl+Tab
 shot "$e2e_wid" spritmix
 e2e_check "Ctrl+Tab shows page Sprit mixen: its tab and the page are drawn anew" \
     changed motorzug-90 spritmix both
 # The gasoline panel: a click on "Benzin" (at 216, 67 of the window's client
 # area, times the scale), then back to methanol.
-xdotool mousemove --window "$e2e_wid" "$(at 216)" "$(at 67)" click 1; sleep 0.3
+then_drawn xdotool mousemove --window "$e2e_wid" "$(at 216)" "$(at 67)" click 1
 shot "$e2e_wid" spritmix-benzin
 e2e_check "the gasoline panel replaces the methanol fields, the tabs stay" \
     changed spritmix spritmix-benzin page
-xdotool mousemove --window "$e2e_wid" "$(at 116)" "$(at 67)" click 1; sleep 0.3
+then_drawn xdotool mousemove --window "$e2e_wid" "$(at 116)" "$(at 67)" click 1
 # The pointer over the third tab: it is drawn highlighted.
-xdotool mousemove --window "$e2e_wid" "$(at 240)" "$(at 38)"; sleep 0.3
+then_drawn xdotool mousemove --window "$e2e_wid" "$(at 240)" "$(at 38)"
 shot "$e2e_wid" hover
 # Only the tab bar's row differs from the page as first shown.
 tabs_differ() {
@@ -180,39 +189,44 @@ tabs_differ() {
     fi
 }
 e2e_check "the tab under the pointer is highlighted" tabs_differ
-xdotool key ctrl+Tab; sleep 0.3
+then_drawn xdotool key ctrl+Tab
 shot "$e2e_wid" spritverbrauch
 e2e_check "Ctrl+Tab shows page Spritverbrauch: its tab and the page are drawn anew" \
     changed spritmix spritverbrauch both
-xdotool key ctrl+Tab; sleep 0.3
+then_drawn xdotool key ctrl+Tab
 
 # The secondary windows, each found by its title and closed again.
 window_of() { timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
+# After Escape: the window has gone and the main window has the focus again.
+closed() { # TITLE
+    e2e_check "Escape closes \"$1\"" e2e_equal "" "$(e2e_poll "" e2e_windows_named "$1")"
+    e2e_focus "$e2e_wid"
+}
 xdotool key --delay 100 alt+p o
 wid=$(window_of Optionen)
 e2e_check "the options dialog appears" test -n "$wid"
 [[ -n "$wid" ]] && {
-    sleep 0.3; shot "$wid" optionen
+    e2e_drawn_anew "$wid"; shot "$wid" optionen
     e2e_check "the options dialog is 329 x 153 (x scale)" sized "$wid" 329 153 153
     e2e_check "the options dialog is drawn whole" drawn "$wid" optionen
     xdotool key Escape
+    closed Optionen
 }
-sleep 0.3; e2e_focus "$e2e_wid"
 xdotool key --delay 100 alt+h i
 wid=$(window_of "Info über Trelvino")
 e2e_check "the about box appears" test -n "$wid"
 [[ -n "$wid" ]] && {
-    sleep 0.3; shot "$wid" info
+    e2e_drawn_anew "$wid"; shot "$wid" info
     e2e_check "the about box is 289 x 169 (x scale)" sized "$wid" 289 169 169
     e2e_check "the about box is drawn whole" drawn "$wid" info
     xdotool key Escape
+    closed "Info über Trelvino"
 }
-sleep 0.3; e2e_focus "$e2e_wid"
 xdotool key F1
 wid=$(window_of "Hilfe zu Trelvino")
 e2e_check "the help window appears" test -n "$wid"
 [[ -n "$wid" ]] && {
-    sleep 0.3; shot "$wid" hilfe
+    e2e_drawn_anew "$wid"; shot "$wid" hilfe
     e2e_check "the help window is 433 x 177 (x scale)" sized "$wid" 433 177 177
     e2e_check "the help window is drawn whole" drawn "$wid" hilfe
 }

@@ -12,10 +12,14 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: sigterm.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 
 e2e_init sigterm
 e2e_start_xvfb || e2e_abort "no X server"
+# The width field is read through the accessibility tree.
+e2e_start_buses || e2e_abort "no accessibility bus"
+e2e_tree_file="$e2e_tmp/tree.txt"
+e2e_start_reader trelvino
 program=$(e2e_scratch_copy "$binary")
 ini="$(dirname "$program")/Trelvino.ini"
 
@@ -24,6 +28,9 @@ start_settings() {
     printf '[Motorzug]\r\nSpeichern=1\r\n[Spritmix]\r\nSpeichern=1\r\n' >"$ini"
     printf '[Verbrauch]\r\nSpeichern=1\r\n' >>"$ini"
 }
+
+no_width() { ! grep -q '^Rumpfbreite' "$1"; }
+width_shown() { e2e_dump && e2e_field Rumpfbreite "$e2e_tree_file"; }
 
 # One run: start, type 64 into the width field, end by $1 ("menu", "close"
 # for the close box, or a signal name), keep the settings file as out/sigterm-$1$2.ini; with
@@ -35,8 +42,12 @@ run() {
     e2e_start_app "$program" "$title" || return 1
     e2e_focus "$e2e_wid" || return 1
     xdotool key --delay 30 End BackSpace BackSpace
-    [[ $open == -empty ]] || xdotool type --delay 30 -- "64"
-    sleep 0.5 # the keys reach the program before the end does
+    local width=64
+    [[ $open == -empty ]] && width=""
+    [[ -z $width ]] || xdotool type --delay 30 -- "$width"
+    # The keys reach the program before the end does.
+    e2e_check "$how$open: the width field shows \"$width\" before the end" \
+        e2e_equal "$width" "$(e2e_poll "$width" width_shown)"
     if [[ $open == -dialog ]]; then
         xdotool key --delay 100 alt+p o
         timeout 5 xdotool search --sync --onlyvisible --name '^Optionen$' >/dev/null ||
@@ -79,7 +90,7 @@ for signal in TERM HUP; do
     e2e_check "SIG$signal with the width emptied: the other keys saved" \
         grep -q $'^Spantwinkel=3\r$' "$ini"
     e2e_check "SIG$signal with the width emptied: no width written" \
-        bash -c '! grep -q "^Rumpfbreite" "$1"' _ "$ini"
+        no_width "$ini"
 done
 
 # The close box needs a window manager; it ends the program as the menu does.

@@ -10,7 +10,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: smoke.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 vk_caption="Versatz des Kopfspants (VK):"
 vm_caption="Versatz der Motorachse (VM):"
 width_field="Breite des Rumpfs bzw. des Motordoms in mm"

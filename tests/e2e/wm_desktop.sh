@@ -18,8 +18,8 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: wm_desktop.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
-entry="$e2e_dir/../../data/example.trelvino.Trelvino.desktop"
+title=$e2e_title
+entry="$e2e_dir/../../data/$e2e_app_id.desktop"
 
 e2e_init wm-desktop
 e2e_start_xvfb || e2e_abort "no X server"
@@ -61,30 +61,39 @@ e2e_check "the desktop entry names a StartupWMClass" test -n "$wanted_class"
 e2e_check "the main window carries the icon and the entry's class" has_identity "$e2e_wid"
 
 # --- the keypad's decimal key, the German context menu
+field_now() { e2e_dump && e2e_field "$1" "$e2e_tree_file"; }
 e2e_check "the width field is reached by Tab" e2e_tab_to text Rumpfbreite
 xdotool key End shift+Home BackSpace 1 KP_Decimal 5
 e2e_check "the keypad's decimal key types the comma (US layout)" \
-    e2e_equal "1,5" "$(e2e_poll "1,5" eval 'e2e_dump && e2e_field Rumpfbreite "$e2e_tree_file"')"
+    e2e_equal "1,5" "$(e2e_poll "1,5" field_now Rumpfbreite)"
 # The menu key opens the focused field's context menu, as a right click does.
 xdotool key Menu
-sleep 0.5
 # Its texts are not in the accessibility tree; the window tests read them,
 # the picture shows them.
+popups() { # how many windows of the program besides the main window are shown
+    xdotool search --all --pid "$e2e_app_pid" --onlyvisible '.*' 2>/dev/null | grep -cvx "$e2e_wid"
+}
 popup_open() {
-    local shown
-    shown=$(xdotool search --all --pid "$e2e_app_pid" --onlyvisible '.*' 2>/dev/null | grep -cvx "$e2e_wid")
-    ((shown >= 1)) || { e2e_log "  no menu shown"; return 1; }
+    local i
+    for ((i = 0; i < 30; i++)); do
+        (($(popups) >= 1)) && return 0
+        sleep 0.1
+    done
+    e2e_log "  no menu shown"
+    return 1
 }
 e2e_check "the field's context menu opens" popup_open
+e2e_drawn_anew root
 e2e_screenshot root wm-desktop-context-menu >/dev/null
 xdotool key Escape
-sleep 0.3
+e2e_check "Escape closes the context menu" e2e_equal 0 "$(e2e_poll 0 popups)"
 
 # --- modal dialogs minimised by the window manager
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+shown_both() { viewable "$1" && viewable "$e2e_wid" && echo yes; } # DIALOG
 not_alone() { # DIALOG: with the dialog minimised the main window is not left shown alone
     local i
-    for ((i = 0; i < 20; i++)); do
+    for ((i = 0; i < 40; i++)); do
         viewable "$1" || ! viewable "$e2e_wid" && return 0
         sleep 0.05
     done
@@ -93,15 +102,16 @@ not_alone() { # DIALOG: with the dialog minimised the main window is not left sh
 }
 back_with_main() { # DIALOG: bringing the main window back brings the dialog back, active
     xdotool windowactivate "$e2e_wid" 2>/dev/null
-    sleep 0.5
-    # A click into the main window, off the dialog centred on it.
-    viewable "$e2e_wid" && xdotool mousemove --window "$e2e_wid" 15 290 click 1
+    # A click into the main window, off the dialog centred on it, once the
+    # window manager has shown both again.
+    [[ $(e2e_poll yes shown_both "$1") == yes ]] && xdotool mousemove --window "$e2e_wid" 15 290 click 1
     e2e_equal "$1" "$(e2e_poll "$1" e2e_active_window)" && viewable "$1"
 }
-modal_round() { # KEYS TITLE NAME
-    local dialog
+modal_round() { # KEYS TITLE NAME (KEYS: the key strokes, separated by blanks)
+    local dialog keys
+    read -ra keys <<<"$1"
     e2e_focus "$e2e_wid"
-    xdotool key --delay 100 $1
+    xdotool key --delay 100 "${keys[@]}"
     dialog=$(e2e_wait_window "$2")
     e2e_check "the $3 opens" test -n "$dialog"
     [[ -n "$dialog" ]] || return 0
@@ -111,12 +121,10 @@ modal_round() { # KEYS TITLE NAME
         e2e_equal "$e2e_wid" "$(e2e_transient_for "$dialog")"
     e2e_screenshot "$dialog" "wm-desktop-${3// /-}" >/dev/null
     xdotool windowminimize "$dialog"
-    sleep 0.3
     e2e_check "minimising the $3 leaves no blocked main window alone" not_alone "$dialog"
     e2e_check "bringing the main window back brings the $3 back, active" back_with_main "$dialog"
     xdotool key Escape
-    sleep 0.3
-    e2e_check "Escape closes the $3" test -z "$(e2e_windows_named "$2")"
+    e2e_check "Escape closes the $3" e2e_equal "" "$(e2e_poll "" e2e_windows_named "$2")"
 }
 modal_round "alt+p o" Optionen "options dialog"
 modal_round "alt+h i" "Info über Trelvino" "about box"
@@ -135,10 +143,18 @@ differ() { # A B: the pictures differ in more than 200 pixels
     pixels=$(compare -metric AE "$e2e_tmp/help-$1.png" "$e2e_tmp/help-$2.png" null: 2>&1)
     [[ $pixels =~ ^[0-9]+$ ]] && ((pixels > 200))
 }
+# Each key scrolls the text: its picture changes, then holds still.
+scrolled() { # KEY NAME
+    local before
+    before=$(e2e_picture_sum "$help")
+    xdotool key "$1"
+    e2e_drawn_anew "$help" "$before"
+    text_shot "$2"
+}
 text_shot top
-xdotool key Next; sleep 0.3; text_shot page
-xdotool key End; sleep 0.3; text_shot end
-xdotool key Home; sleep 0.3; text_shot home
+scrolled Next page
+scrolled End end
+scrolled Home home
 e2e_check "PageDown scrolls the help text" differ top page
 e2e_check "End scrolls it further" differ page end
 e2e_check "Home scrolls it back to the top" e2e_equal 0 \
@@ -151,7 +167,7 @@ xdotool key --delay 100 alt+h i
 about=$(e2e_wait_window "Info über Trelvino")
 e2e_check "the about box opens" test -n "$about"
 e2e_wait_framed "$about"
-sleep 0.3
+e2e_check "the about box is active" e2e_equal "$about" "$(e2e_poll "$about" e2e_active_window)"
 # The mail link stands at 52, 26 of the box, the web address at its right.
 xdotool mousemove --window "$about" 70 32 click 1
 handed() {
@@ -177,8 +193,8 @@ if [[ -n "$box" ]]; then
     e2e_check "the box says in German what is missing" says
     e2e_screenshot "$box" wm-desktop-no-opener >/dev/null
     xdotool key Return
+    e2e_check "Return closes the box" e2e_only_main_window "$title" 30
 fi
-sleep 0.3
 xdotool key Escape
 
 e2e_finish

@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: wm_drag.sh PATH-TO-trelvino openbox|xfwm4}
 export TRELVINO_E2E_WM=${2:?usage: wm_drag.sh PATH-TO-trelvino openbox|xfwm4}
-title="Trelvino v1.3.6"
+title=$e2e_title
 live=0
 [[ $TRELVINO_E2E_WM == xfwm4 ]] && live=1
 

@@ -13,7 +13,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: wm_errorbox.sh PATH-TO-trelvino}
-title="Trelvino v1.3.6"
+title=$e2e_title
 expected_boxes=3
 
 e2e_init wm-errorbox

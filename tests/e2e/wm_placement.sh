@@ -14,7 +14,7 @@ source "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: wm_placement.sh PATH-TO-trelvino [openbox|none]}
 export TRELVINO_E2E_WM=${2:-openbox}
-title="Trelvino v1.3.6"
+title=$e2e_title
 screen_w=1280
 screen_h=1024
 
@@ -35,7 +35,8 @@ launch() {
     fi
     e2e_start_app "$program" "$title" || e2e_abort "no main window"
     e2e_wait_framed "$e2e_wid" || return 1
-    sleep 0.3 # the first activation may place the window once more
+    # The first activation may place the window once more.
+    e2e_settled "" e2e_outer "$e2e_wid" >/dev/null || e2e_log "  the main window still moves"
     read_main
 }
 read_main() { read -r main_x main_y main_w main_h < <(e2e_outer "$e2e_wid"); }

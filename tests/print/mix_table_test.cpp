@@ -10,6 +10,7 @@
 
 #include "numbers/errors.h"
 #include "print/mix_table.h"
+#include "program_title.h"
 #include "recording_canvas.h"
 #include "sample_texts.h"
 
@@ -33,9 +34,11 @@ std::string drawn(const Text& t) {
            "\" Arial 40 " + (t.italic ? "italic" : "regular") + " 000000 transparent";
 }
 
-// "Trelvino v1.3.6" is 15 x 30 + 1 = 451 wide: 1030 - 225.
+// The title is centred on 1030: N characters are N x 30 + 1 wide (15 of
+// them 451, drawn from 1030 - 225 = 805).
 const std::string titleDrawn =
-    "text 805,-150 \"Trelvino v1.3.6\" Arial 60 italic 000000 opaque FFFFFF";
+    "text " + std::to_string(1030 - (30 * static_cast<int>(test::programTitle().size()) + 1) / 2) +
+    ",-150 \"" + test::programTitle() + "\" Arial 60 italic 000000 opaque FFFFFF";
 
 // The example mixes with the other panel's texts filled in too: they must
 // not show.

@@ -115,7 +115,8 @@ TEST_F(PdfPrintout, CharacterCellsAreSixAndFourMillimetresHigh) {
         GTEST_SKIP() << "pdftotext is not available";
     int checked = 0;
     for (const Word& w : *words) {
-        const double expected = w.text == "Trelvino" || w.text == "v1.3.6" ? 6.0 : 4.0;
+        const double expected =
+            w.text == "Trelvino" || w.text == "v" + test::programVersion() ? 6.0 : 4.0;
         EXPECT_NEAR(w.yMax - w.yMin, expected, 0.05) << w.text;
         ++checked;
     }
@@ -144,7 +145,7 @@ TEST_F(PdfPrintout, BadShareEndsTheDocumentWithTheTitleAlone) {
     // A complete, readable file: the document was ended before the throw.
     ASSERT_EQ(words->size(), 2u);
     EXPECT_EQ((*words)[0].text, "Trelvino");
-    EXPECT_EQ((*words)[1].text, "v1.3.6");
+    EXPECT_EQ((*words)[1].text, "v" + test::programVersion());
 }
 
 TEST_F(PdfPrintout, UnwritableFileIsAPrinterError) {

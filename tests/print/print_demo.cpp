@@ -27,6 +27,7 @@
 #include "page_check.h"
 #include "print/mix_table_printer.h"
 #include "print/printer_error.h"
+#include "program_title.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     MixTableTexts texts;
-    texts.title = "Trelvino v1.3.6";
+    texts.title = trelvino::test::programTitle();
     std::string pdf, reportPath, hold;
     char separator = ',';
     bool cancel = false;

@@ -15,13 +15,14 @@
 #include "offline_main.h"
 #include "print/default_printer.h"
 #include "print/printer_error.h"
+#include "program_title.h"
 
 namespace trelvino::print {
 namespace {
 
 std::string printError(const std::string& module) {
     MixTableTexts texts;
-    texts.title = "Trelvino v1.3.6";
+    texts.title = test::programTitle();
     texts.fuel = engine::Fuel::Benzin;
     PrintControl control;
     try {

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "print/mix_table_texts.h"
+#include "program_title.h"
 
 namespace trelvino::test {
 
 inline print::MixTableTexts methanolTexts(const std::string& nitro, const std::string& additive) {
     print::MixTableTexts t;
-    t.title = "Trelvino v1.3.6";
+    t.title = programTitle();
     t.fuel = engine::Fuel::Methanol;
     t.edtMengeGesamtMethanol = "5";
     t.edtProzentMethanol = "70";
@@ -32,7 +33,7 @@ inline print::MixTableTexts methanolTexts(const std::string& nitro, const std::s
 
 inline print::MixTableTexts gasolineTexts() {
     print::MixTableTexts t;
-    t.title = "Trelvino v1.3.6";
+    t.title = programTitle();
     t.fuel = engine::Fuel::Benzin;
     t.edtMengeGesamtBenzin = "5";
     t.edtMischung = "50";

@@ -29,7 +29,10 @@ probe <"$scratch/A.txt" >"$scratch/A.out" &
 first=$!
 probe <"$scratch/B.txt" >"$scratch/B.out" &
 second=$!
-wait "$first" && wait "$second" || { echo "a probe failed"; exit 1; }
+probes=0
+wait "$first" || probes=1
+wait "$second" || probes=1
+((probes == 0)) || { echo "a probe failed"; exit 1; }
 
 failed=0
 for who in A B; do
@@ -38,7 +41,7 @@ for who in A B; do
     for ((k = 0; k < keys; k++)); do
         printf 'ini-get\t%s\tAbschnitt%s\tWert%d\tfehlt\n' "$file" "$who" "$k"
     done >"$scratch/$who.get"
-    missing=$(probe <"$scratch/$who.get" | grep -vc "^OK"$'\t'"$who[0-9]*\$")
+    missing=$(probe <"$scratch/$who.get" | grep -vc "^OK"$'\t'"${who}[0-9]*\$")
     ((missing == 0)) || { echo "$who: $missing of $keys keys lost"; failed=1; }
 done
 left=$(find "$scratch" -maxdepth 1 -name '.Trelvino.ini*' | wc -l)
