@@ -128,6 +128,10 @@ BackgroundPrint::~BackgroundPrint() {
     for (const auto& run : cancelled_)
         while (!run->done && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    // A page being drawn is finished first; a thread that still waits for
+    // its server after that is refused the toolkit.
+    for (const auto& run : cancelled_)
+        run->control.toolkit.close();
 }
 
 void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
@@ -172,6 +176,7 @@ void BackgroundPrint::poll() {
     }
     if (overdue(run_->started)) {
         run_->control.cancelled = true;
+        cancelled_.push_back(run_);
         end();
         platform::reportError("Der Druckdienst antwortet nicht: keine Antwort nach " +
                               std::to_string(windowBoundMs / 1000) + " s");
@@ -182,13 +187,15 @@ void BackgroundPrint::poll() {
 }
 
 // A cancelled printout still removes its job; the user hears of it only
-// when that fails and the job may still print.
+// when that fails and the job may still print, and not once the window
+// has given up on it. The window keeps the run until its thread ends, to
+// shut the thread out of the toolkit when the window goes.
 void BackgroundPrint::pollCancelled() {
     std::vector<std::string> errors;
     std::erase_if(cancelled_, [&errors](const std::shared_ptr<Run>& run) {
-        if (run->done && run->cancelFailed)
+        if (run->done && run->cancelFailed && !overdue(run->started))
             errors.push_back(run->error);
-        return run->done || overdue(run->started);
+        return run->done.load();
     });
     // The box waits for the user while the timer goes on polling.
     for (const std::string& error : errors)
