@@ -2,9 +2,10 @@
 // its own, so that a print server that hangs never freezes the window; a
 // busy cursor at once and a small progress window "Drucke …" with
 // "Abbrechen" shortly after; the printout's error in the error box when
-// it ends. The window thread never waits for the printing thread, except
-// for a moment when the program ends; from then on a printing thread still
-// waiting for its server never touches the toolkit.
+// it ends, which the printing thread tells the window. The window thread
+// never waits for the printing thread, except for a moment when the
+// program ends; from then on a printing thread still waiting for its
+// server never touches the toolkit.
 #pragma once
 
 #include <QObject>
@@ -44,13 +45,15 @@ public:
 
 private:
     struct Run;
-    void poll();
-    void pollCancelled();
+    // The printing thread has ended the run.
+    void ended(const std::shared_ptr<Run>& run);
+    void giveUp();
     void end();
 
     QWidget* window_;
     QDialog* progress_;
-    QTimer* poll_;
+    QTimer* progressDelay_; // one-shot: the progress window
+    QTimer* bound_;         // one-shot: the window gives up
     std::shared_ptr<Run> run_;
     // Cancelled or given up, their threads not yet ended.
     std::vector<std::shared_ptr<Run>> cancelled_;
