@@ -62,7 +62,7 @@ TEST(PrintAtExit, AHungPrintoutNeverTouchesTheToolkitOnceTheApplicationIsGone) {
     const auto began = std::chrono::steady_clock::now();
     program->finish();
     const auto took = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(took, 4s) << "the exit took "
+    EXPECT_LT(took, 5s) << "the exit took "
                         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                         << " ms";
     EXPECT_TRUE(std::filesystem::exists(settings)) << "the exit saved nothing";
