@@ -1,6 +1,7 @@
 // The printing thread and the window's side of it. The thread owns the
 // run's state together with the window (a shared pointer) and touches no
-// widget; the window looks at the state every few milliseconds.
+// widget; it tells the window of its end by a queued call, through the
+// run's gate into the toolkit, which the window closes when it goes.
 #include "app/background_print.h"
 
 #include <QDialog>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -26,7 +26,6 @@
 namespace trelvino::app {
 
 namespace {
-constexpr int pollMs = 20;
 constexpr int progressWidth = 240;
 // The window gives up on a printing thread that has not ended well after
 // the print's own bound (a name lookup the thread cannot cut short).
@@ -38,10 +37,25 @@ constexpr auto exitWait = std::chrono::milliseconds(2500);
 
 struct BackgroundPrint::Run {
     print::PrintControl control;
-    std::atomic<bool> done{false};
-    std::string error;         // written by the thread before done
+    std::string error;         // written by the thread before it ends
     bool cancelFailed = false; // cancelled, but its job may still print
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+
+    // The thread's last step.
+    void markEnded() {
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+        endedChanged_.notify_all();
+    }
+    void waitForEnd(const std::chrono::steady_clock::time_point until) {
+        std::unique_lock lock(mutex_);
+        endedChanged_.wait_until(lock, until, [this] { return ended_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable endedChanged_;
+    bool ended_ = false;
 };
 
 namespace {
@@ -89,17 +103,14 @@ PrintThreads& printThreads() {
     return *threads;
 }
 
-bool ranFor(const std::chrono::steady_clock::time_point started, const int ms) {
-    return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(ms);
-}
-
 bool overdue(const std::chrono::steady_clock::time_point started) {
-    return ranFor(started, windowBoundMs);
+    return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(windowBoundMs);
 }
 } // namespace
 
 BackgroundPrint::BackgroundPrint(QWidget* window)
-    : QObject(window), window_(window), progress_(new QDialog(window)), poll_(new QTimer(this)) {
+    : QObject(window), window_(window), progress_(new QDialog(window)),
+      progressDelay_(new QTimer(this)), bound_(new QTimer(this)) {
     progress_->setObjectName(QStringLiteral("frmDrucken"));
     progress_->setWindowTitle(platform::applicationTitle());
     progress_->setModal(false);
@@ -115,8 +126,12 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
     platform::onClick(btnAbbrechen, this, [this] { cancel(); });
     // Escape and the window's close button cancel as well.
     platform::onSignal(progress_, &QDialog::rejected, this, [this] { cancel(); });
-    poll_->setInterval(pollMs);
-    platform::onTimeout(poll_, this, [this] { poll(); });
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(progressDelayMs);
+    platform::onTimeout(progressDelay_, this, [this] { progress_->show(); });
+    bound_->setSingleShot(true);
+    bound_->setInterval(windowBoundMs);
+    platform::onTimeout(bound_, this, [this] { giveUp(); });
 }
 
 BackgroundPrint::~BackgroundPrint() {
@@ -126,8 +141,12 @@ BackgroundPrint::~BackgroundPrint() {
     }
     const auto until = std::chrono::steady_clock::now() + exitWait;
     for (const auto& run : cancelled_)
-        while (!run->done && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+        run->waitForEnd(until);
+    // A page being drawn is finished first; a thread that still waits for
+    // its server after that is refused the toolkit and never wakes the
+    // window, which is gone.
+    for (const auto& run : cancelled_)
+        run->control.toolkit.close();
 }
 
 void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
@@ -138,7 +157,7 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
         return;
     }
     run_ = std::make_shared<Run>();
-    printThreads().run([run = run_, texts, separator] {
+    printThreads().run([run = run_, texts, separator, window = this] {
         try {
             print::printOnDefaultPrinter(texts, separator, run->control);
         } catch (const print::PrintCancelled&) {
@@ -150,49 +169,37 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
         } catch (...) {
             run->error = "Unbekannter Fehler";
         }
-        run->done = true;
+        run->control.toolkit.runIfOpen(
+            [&] { platform::onQueuedCall(window, [window, run] { window->ended(run); }); });
+        run->markEnded();
     });
     window_->setCursor(Qt::BusyCursor);
-    poll_->start();
+    progressDelay_->start();
+    bound_->start();
 }
 
-void BackgroundPrint::poll() {
-    pollCancelled();
-    if (!run_) {
-        if (cancelled_.empty())
-            poll_->stop();
-        return;
-    }
-    if (run_->done) {
-        const std::string error = run_->error;
+void BackgroundPrint::ended(const std::shared_ptr<Run>& run) {
+    if (run == run_) {
+        const std::string error = run->error;
         end();
         if (!error.empty())
             platform::reportError(error);
         return;
     }
-    if (overdue(run_->started)) {
-        run_->control.cancelled = true;
-        end();
-        platform::reportError("Der Druckdienst antwortet nicht: keine Antwort nach " +
-                              std::to_string(windowBoundMs / 1000) + " s");
-        return;
-    }
-    if (ranFor(run_->started, progressDelayMs) && !progress_->isVisible())
-        progress_->show();
+    // A cancelled printout still removes its job; the user hears of it only
+    // when that fails and the job may still print, and not once the window
+    // has given up on it.
+    std::erase(cancelled_, run);
+    if (run->cancelFailed && !overdue(run->started))
+        platform::reportError(run->error);
 }
 
-// A cancelled printout still removes its job; the user hears of it only
-// when that fails and the job may still print.
-void BackgroundPrint::pollCancelled() {
-    std::vector<std::string> errors;
-    std::erase_if(cancelled_, [&errors](const std::shared_ptr<Run>& run) {
-        if (run->done && run->cancelFailed)
-            errors.push_back(run->error);
-        return run->done || overdue(run->started);
-    });
-    // The box waits for the user while the timer goes on polling.
-    for (const std::string& error : errors)
-        platform::reportError(error);
+void BackgroundPrint::giveUp() {
+    if (!run_)
+        return;
+    cancel();
+    platform::reportError("Der Druckdienst antwortet nicht: keine Antwort nach " +
+                          std::to_string(windowBoundMs / 1000) + " s");
 }
 
 void BackgroundPrint::cancel() {
@@ -205,8 +212,8 @@ void BackgroundPrint::cancel() {
 
 void BackgroundPrint::end() {
     run_.reset(); // the thread keeps its own share
-    if (cancelled_.empty())
-        poll_->stop();
+    progressDelay_->stop();
+    bound_->stop();
     window_->unsetCursor();
     progress_->hide();
 }

@@ -2,8 +2,10 @@
 // its own, so that a print server that hangs never freezes the window; a
 // busy cursor at once and a small progress window "Drucke …" with
 // "Abbrechen" shortly after; the printout's error in the error box when
-// it ends. The window thread never waits for the printing thread, except
-// for a moment when the program ends.
+// it ends, which the printing thread tells the window. The window thread
+// never waits for the printing thread, except for a moment when the
+// program ends; from then on a printing thread still waiting for its
+// server never touches the toolkit.
 #pragma once
 
 #include <QObject>
@@ -26,7 +28,7 @@ public:
     explicit BackgroundPrint(QWidget* window);
     // Cancels a printout still running and gives it a moment to cancel its
     // job; a printing thread that is still waiting then is left to itself
-    // (it owns what it uses).
+    // (it owns what it uses) and shut out of the toolkit.
     ~BackgroundPrint() override;
 
     // Starts printing the texts; while a printout runs, brings its progress
@@ -43,15 +45,18 @@ public:
 
 private:
     struct Run;
-    void poll();
-    void pollCancelled();
+    // The printing thread has ended the run.
+    void ended(const std::shared_ptr<Run>& run);
+    void giveUp();
     void end();
 
     QWidget* window_;
     QDialog* progress_;
-    QTimer* poll_;
+    QTimer* progressDelay_; // one-shot: the progress window
+    QTimer* bound_;         // one-shot: the window gives up
     std::shared_ptr<Run> run_;
-    std::vector<std::shared_ptr<Run>> cancelled_; // still removing their jobs
+    // Cancelled or given up, their threads not yet ended.
+    std::vector<std::shared_ptr<Run>> cancelled_;
 };
 
 // How long the window lets a printout run without a word before it shows

@@ -1,4 +1,5 @@
-// The guarded connections of buttons, menu commands and timers.
+// The guarded connections of buttons, menu commands and timers, and the
+// guarded calls queued from other threads.
 #include "platform/wiring.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,11 @@ void onTriggered(QAction* action, const QObject* context, Handler handler) {
 
 void onTimeout(QTimer* timer, const QObject* context, Handler handler) {
     onSignal(timer, &QTimer::timeout, context, std::move(handler));
+}
+
+void onQueuedCall(QObject* context, Handler handler) {
+    QMetaObject::invokeMethod(
+        context, [handler = std::move(handler)] { guarded(handler); }, Qt::QueuedConnection);
 }
 
 void onEvent(const Handler& handler) {

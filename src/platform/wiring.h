@@ -31,6 +31,11 @@ void onTriggered(QAction* action, const QObject* context, Handler handler);
 // A tick of a timer.
 void onTimeout(QTimer* timer, const QObject* context, Handler handler);
 
+// Runs `handler` on `context`'s thread once its event loop comes round to
+// it, unless `context` is gone by then. Called from any thread, while
+// `context` lives.
+void onQueuedCall(QObject* context, Handler handler);
+
 // Runs the handler of an event the toolkit hands to an overridden event
 // function (activation, move, show, close), or of a window's creation or
 // destruction.

@@ -38,7 +38,9 @@ std::string loaderReason(const QLibrary& module) {
 PrinterModuleEntry loadPrinterModule(const std::string& file) {
     const QString path = QString::fromStdString(file);
     QLibrary module(path);
-    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    // Never unloaded, not even by Qt's clean-up at the program's end: a
+    // printing thread may still wait in the module for a print server then.
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
     const std::string named = "Das Druckmodul " + file;
     // Told apart first: for a missing file the loader goes on to try other
     // names, and its reason would be about one of those.
@@ -53,14 +55,16 @@ PrinterModuleEntry loadPrinterModule(const std::string& file) {
 }
 
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control) {
-    // Loaded once, by whichever printout comes first.
+    // Loaded once, by whichever printout comes first, through the toolkit.
     static std::mutex loading;
     static PrinterModuleEntry entry = nullptr;
-    {
+    const bool loaded = control.toolkit.runIfOpen([] {
         const std::lock_guard lock(loading);
         if (!entry)
             entry = loadPrinterModule(printerModulePath().toStdString());
-    }
+    });
+    if (!loaded)
+        throw PrintCancelled();
     entry(texts, separator, control);
 }
 

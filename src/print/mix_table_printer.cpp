@@ -6,6 +6,7 @@
 #include "print/mix_table_printer.h"
 
 #include <exception>
+#include <string>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -90,17 +91,29 @@ std::exception_ptr drawMixTablePage(QPdfWriter& writer, const PageSetup& page,
 void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watcher,
                    PrintControl* control) {
     PrintControl bounded;
-    const CupsDestination printer = CupsDestination::defaultPrinter(control ? *control : bounded);
-    QByteArray pdf;
+    PrintControl& bounds = control ? *control : bounded;
+    const CupsDestination printer = CupsDestination::defaultPrinter(bounds);
+    const PageSetup page = printer.page();
+    // Only the drawing uses the toolkit, between two talks with the server;
+    // the server gets plain bytes, so a thread still waiting for it when the
+    // program ends holds nothing of the toolkit.
+    std::string pdf;
     std::exception_ptr error;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        error = drawMixTablePage(writer, printer.page(), printer.name(),
+    const bool drawn = bounds.toolkit.runIfOpen([&] {
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            error =
+                drawMixTablePage(writer, page, printer.name(),
                                  "Der Drucker „" + printer.name() + "“", texts, separator, watcher);
-    }
-    printer.print(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        }
+        pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    });
+    if (!drawn)
+        throw PrintCancelled();
+    printer.print(pdf);
     if (error)
         std::rethrow_exception(error);
 }

@@ -27,14 +27,16 @@ public:
 // orientation and resolution, without any dialog. Where the page does not
 // fit the printable area, all of it is drawn shrunk about the printable
 // corner until it fits (never enlarged); a QGuiApplication must
-// exist; it may run on any thread. The page is drawn into a PDF in memory
-// and handed to the print server as one job; the call returns once the
-// server has confirmed the document. Every wait for the server is bounded
-// by the control (its deadline, its cancellation), or by printBound.
+// exist while the control's toolkit gate is open; it may run on any
+// thread. The page is drawn into a PDF in memory and handed to the print
+// server as one job; the call returns once the server has confirmed the
+// document. Every wait for the server is bounded by the control (its
+// deadline, its cancellation), or by printBound.
 // - PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when no
 //   default printer is chosen (nothing is started), another naming the
 //   print service when it cannot be reached or does not answer;
-// - PrintCancelled when the control is cancelled;
+// - PrintCancelled when the control is cancelled, or its toolkit gate is
+//   closed before the page is drawn;
 // - another PrinterError, naming the printer and the server's reason,
 //   when the printer's settings cannot be read or the job is refused at
 //   any step (nothing stays queued);

@@ -1,10 +1,13 @@
 // What bounds a printout that runs off the window thread: the time the
-// print server has to answer, and the user's Abbrechen.
+// print server has to answer, the user's Abbrechen, and the end of the
+// window that started it.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+
+#include "print/toolkit_gate.h"
 
 namespace trelvino::print {
 
@@ -24,6 +27,10 @@ struct PrintControl {
     PrintClock::time_point deadline = PrintClock::now() + printBound;
     // Runs on the printing thread once the server has created the job.
     std::function<void(int job)> jobCreated;
+    // The printout's way into the toolkit; a printout that finds it closed
+    // ends as cancelled. Never closed for a printout on the program's own
+    // thread.
+    ToolkitGate toolkit;
 };
 
 } // namespace trelvino::print

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "numbers/errors.h"
 #include "platform/error_box.h"
@@ -57,6 +58,20 @@ const Case cases[] = {
          return std::function<void()>(
              [pages] { pages->setCurrentIndex(1 - pages->currentIndex()); });
      }},
+    {"call queued from another thread",
+     [](QWidget* owner, platform::Handler handler) {
+         return std::function<void()>([owner, handler] {
+             bool ran = false;
+             std::thread([&] {
+                 platform::onQueuedCall(owner, [&ran, handler] {
+                     ran = true;
+                     handler();
+                 });
+             }).join();
+             EXPECT_FALSE(ran) << "runs from the event loop, not at once";
+             EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }));
+         });
+     }},
     {"event override",
      [](QWidget*, platform::Handler handler) {
          return std::function<void()>([handler] { platform::onEvent(handler); });
@@ -83,4 +98,14 @@ TEST(Wiring, AnErrorInAWiredHandlerGoesToTheBoxAndTheProgramGoesOn) {
         EXPECT_EQ(box.texts, (std::vector<std::string>{"Ende.", "Ende."}));
     }
     platform::ErrorBox::install(nullptr);
+}
+
+TEST(Wiring, ACallQueuedForAnObjectThatIsGoneNeverRuns) {
+    bool ran = false;
+    {
+        QObject context;
+        std::thread([&] { platform::onQueuedCall(&context, [&ran] { ran = true; }); }).join();
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(ran);
 }
