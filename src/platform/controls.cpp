@@ -64,6 +64,12 @@ Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
     });
 }
 
+void Edit::setTextUtf8(const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (wanted != this->text())
+        setText(wanted);
+}
+
 void Edit::keyPressEvent(QKeyEvent* event) {
     const char16_t own = typedCharacter(*event);
     char16_t key = keypadDecimal_ != 0 && isKeypadDecimal(*event) ? keypadDecimal_ : own;
