@@ -11,7 +11,7 @@ namespace trelvino::platform {
 namespace {
 
 // The characters of a number text, in the order of the tables.
-constexpr char16_t letters[] = u"0123456789+-.,E";
+constexpr char16_t letters[] = u"0123456789+-.,E m";
 
 int letterOf(char16_t c) {
     for (int i = 0; letters[i] != 0; ++i)
@@ -30,20 +30,37 @@ NumberWidths::NumberWidths(const QFont& font) : font_(font), metrics_(font) {
     kerning_.fill(unknown);
 }
 
-int NumberWidths::advance(const QString& text) {
-    double width = 0;
+std::optional<double> NumberWidths::width(const QString& text) {
+    double sum = 0;
     int previous = -1;
     for (const QChar c : text) {
         const int letter = letterOf(c.unicode());
         if (letter < 0)
-            return QFontMetrics(font_).horizontalAdvance(text);
-        width += letterAdvance(letter);
+            return std::nullopt;
+        sum += letterAdvance(letter);
         if (previous >= 0)
-            width += kerning(previous, letter);
+            sum += kerning(previous, letter);
         previous = letter;
     }
+    return sum;
+}
+
+int NumberWidths::advance(const QString& text) {
+    const std::optional<double> sum = width(text);
+    if (!sum)
+        return QFontMetrics(font_).horizontalAdvance(text);
     // As the layout rounds its fixed-point width: halves up.
-    return static_cast<int>(std::floor(width + 0.5));
+    return static_cast<int>(std::floor(*sum + 0.5));
+}
+
+std::optional<QSize> NumberWidths::captionSize(const QString& text) {
+    const std::optional<double> sum = text.isEmpty() ? std::nullopt : width(text);
+    if (!sum)
+        return std::nullopt;
+    if (lineHeight_ < 0)
+        lineHeight_ =
+            QFontMetrics(font_).boundingRect(0, 0, 2000, 2000, 0, QStringLiteral("0")).height();
+    return QSize(static_cast<int>(std::ceil(*sum)), lineHeight_);
 }
 
 // Both measured as laid-out texts, so that whatever the layout does to a
