@@ -8,7 +8,6 @@
 //
 //   recompute_bench [RUNS]      prints median, 10th and 90th percentile
 #include <QApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "app/motorzug_page.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
+#include "bench_window.h"
 #include "calc/thrust_line.h"
 #include "dialogs/options_dialog.h"
 #include "platform/controls.h"
@@ -58,11 +58,6 @@ void report(const char* what, const Summary& s) {
     std::printf("| %-52s | %8.2f | %8.2f | %8.2f |\n", what, s.median, s.p10, s.p90);
 }
 
-// Alternates the width so that every pass writes new result texts.
-const char* widthFor(int run) {
-    return run % 2 == 0 ? "60" : "50";
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,20 +71,13 @@ int main(int argc, char* argv[]) {
     texts.set(ThrustLineField::Spantwinkel, "3");
     texts.set(ThrustLineField::Einbaulaenge, "100");
     const Summary pure = measure(
-        runs, [&](int i) { texts.set(ThrustLineField::Rumpfbreite, widthFor(i)); },
+        runs, [&](int i) { texts.set(ThrustLineField::Rumpfbreite, trelvino::bench::widthFor(i)); },
         [&] { trelvino::calc::computeThrustLine(texts, ','); });
 
     // The real window, started as the program starts, up to its first
     // activation (which fills in the initial values).
     trelvino::app::Application program;
-    program.start();
-    trelvino::app::TfrmMain& main = *program.windows().frmMain;
-    QElapsedTimer waited;
-    waited.start();
-    while (!main.initialValuesApplied() && waited.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!main.initialValuesApplied())
-        main.FormActivate();
+    trelvino::app::TfrmMain& main = trelvino::bench::startedMainWindow(program);
     trelvino::app::MotorzugPage& page = *main.tabMotorzug;
     const std::string shownBefore = page.lblVersatzVK->textUtf8();
 
@@ -98,9 +86,7 @@ int main(int argc, char* argv[]) {
     const Summary pass = measure(
         runs,
         [&](int i) {
-            const bool was = page.edtRumpfbreite->blockSignals(true);
-            page.edtRumpfbreite->setTextUtf8(widthFor(i));
-            page.edtRumpfbreite->blockSignals(was);
+            trelvino::bench::setQuietly(page.edtRumpfbreite, trelvino::bench::widthFor(i));
         },
         [&] { page.BerechnenSturz(); });
 
@@ -108,26 +94,18 @@ int main(int argc, char* argv[]) {
     // recompute inside the setting call.
     const Summary change = measure(
         runs, [](int) {},
-        [&, i = 0]() mutable { page.edtRumpfbreite->setTextUtf8(widthFor(i++)); });
+        [&, i = 0]() mutable { page.edtRumpfbreite->setTextUtf8(trelvino::bench::widthFor(i++)); });
     QApplication::processEvents();
 
     // One fuel mix pass each, the total alternating so that every pass
     // writes new quantities and prices (the gasoline quantities run the
     // nested pass as they do in the window).
     trelvino::app::SpritmixPage& mix = *main.tabSpritmix;
-    for (trelvino::platform::Edit* price :
-         {mix.edtPreisMethanol, mix.edtPreisOel, mix.edtPreisNitro, mix.edtPreisZusatz,
-          mix.edtPreisLiterBenzin, mix.edtPreisLiterOel})
-        price->setTextUtf8("2,50");
-    mix.edtProzentOel->setTextUtf8("18");
+    trelvino::bench::priceTheMix(mix);
     auto mixPass = [&](trelvino::platform::Edit* total) {
         return measure(
             runs,
-            [&](int i) {
-                const bool was = total->blockSignals(true);
-                total->setTextUtf8(i % 2 == 0 ? "5" : "4");
-                total->blockSignals(was);
-            },
+            [&](int i) { trelvino::bench::setQuietly(total, trelvino::bench::mixTotalFor(i)); },
             [&] { mix.BerechnenMenge(); });
     };
     const Summary methanol = mixPass(mix.edtMengeGesamtMethanol);

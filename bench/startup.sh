@@ -12,7 +12,8 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
 #
 # The calculators are installed with apt-get if missing (as root, or
-# through sudo); without them the table holds the two Qt windows only.
+# through sudo); without them the table holds the two Qt windows only, as
+# with STARTUP_CALCULATORS=no, which neither installs nor starts them.
 # STARTUP_RAW=1 also prints every sample.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +31,7 @@ done
 # The calculators are only for this comparison, never for building or
 # testing, so they are fetched here rather than by tools/install-deps.sh.
 calculators=(speedcrunch galculator)
+[[ ${STARTUP_CALCULATORS:-yes} != no ]] || calculators=()
 missing=()
 for calculator in "${calculators[@]}"; do
     command -v "$calculator" >/dev/null || missing+=("$calculator")
@@ -57,8 +59,10 @@ programs=(
     "Trelvino|$e2e_title||$program_copy"
     "bare Qt window|Bare Qt window||$bare"
 )
-command -v speedcrunch >/dev/null && programs+=("speedcrunch|SpeedCrunch|--give-focus|speedcrunch")
-command -v galculator >/dev/null && programs+=("galculator|galculator|--give-focus|galculator")
+if ((${#calculators[@]})); then
+    command -v speedcrunch >/dev/null && programs+=("speedcrunch|SpeedCrunch|--give-focus|speedcrunch")
+    command -v galculator >/dev/null && programs+=("galculator|galculator|--give-focus|galculator")
+fi
 
 declare -A samples
 measure() { # index

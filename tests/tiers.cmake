@@ -18,11 +18,13 @@ set(trelvino_tier_window trelvino_platform_tests trelvino_app_tests trelvino_dia
 set(trelvino_tier_e2e trelvino trelvino_printer print_demo print_check
   trelvino_printer_needs_absent)
 set(trelvino_tier_session trelvino_long_session)
+# The instruction counts of the recomputes and the start (bench/).
+set(trelvino_tier_perf trelvino recompute_counts)
 # The package's test builds the package in a build folder of its own.
 set(trelvino_tier_package)
 
 set(tiered)
-foreach(tier unit style window e2e session package)
+foreach(tier unit style window e2e session package perf)
   add_custom_target(trelvino_tier_${tier})
   foreach(target IN LISTS trelvino_tier_${tier})
     if(TARGET ${target})

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/guard.h"
+#include "platform/number_widths.h"
 #include "platform/window.h"
 
 namespace trelvino::platform {
@@ -62,6 +63,12 @@ Edit::Edit(QWidget* parent, const char* name) : QLineEdit(parent) {
         if (onChange_)
             guarded(onChange_);
     });
+}
+
+void Edit::setTextUtf8(const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (wanted != this->text())
+        setText(wanted);
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
@@ -175,6 +182,12 @@ void Label::fitCaption() {
         return;
     }
     ensurePolished();
+    if (const std::optional<QSize> size = NumberWidths::of(font())->captionSize(text())) {
+        // A result: measured from its characters, as the layout would.
+        resize(size->expandedTo(minimumSize()));
+        fitToBound();
+        return;
+    }
     // Centring is left out of the measure, as the hint does, so that no
     // halving rounds the box.
     const int flags = static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));

@@ -54,7 +54,10 @@ public:
     void setKeypadDecimal(char16_t character) { keypadDecimal_ = character; }
 
     std::string textUtf8() const { return text().toStdString(); }
-    void setTextUtf8(const std::string& text) { setText(QString::fromStdString(text)); }
+    // Setting the text the field holds changes nothing: neither the change
+    // handler runs nor the cursor or the selection move (the line edit
+    // itself would put the cursor at the end).
+    void setTextUtf8(const std::string& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,7 +7,9 @@
 namespace trelvino::platform {
 
 QIcon programIcon() {
-    // Decoded only when a size is asked for.
+    // Qt 6.4 reads each picture as it is added, its size given or not
+    // (3.4 M instructions of the start, callgrind); the main window hands
+    // every size to the window system when it is created anyway.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/trelvino-%1.png").arg(size), QSize(size, size));

@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "platform/number_widths.h"
 #include "platform/window.h"
 
 namespace trelvino::platform {
@@ -24,13 +25,12 @@ class ElidedDisplay : public QObject {
 public:
     explicit ElidedDisplay(QLineEdit* field) : QObject(field), field_(field) {
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, &ElidedDisplay::refit);
-        // A new text puts the cursor at its end, which would scroll the
-        // field to its last characters once it has the focus.
-        connect(field, &QLineEdit::cursorPositionChanged, this, [this] {
-            if (!field_->hasFocus() && field_->cursorPosition() != 0)
-                field_->setCursorPosition(0);
-        });
+        connect(field, &QLineEdit::textChanged, this, &ElidedDisplay::textChanged);
+        // Any other move while it has no focus (the same text set again
+        // through QLineEdit::setText) is put back when it is reported.
+        connect(field, &QLineEdit::cursorPositionChanged, this, &ElidedDisplay::keepCursorAtStart);
+        keepCursorAtStart();
+        measureRoom();
         refit();
     }
 
@@ -52,6 +52,7 @@ protected:
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::Polish:
+            measureRoom();
             refit();
             return false;
         case QEvent::Paint:
@@ -94,18 +95,37 @@ private:
         return {r.x() + horizontalMargin, y, r.width() - 2 * horizontalMargin, height};
     }
 
-    // Whether the whole text needs more room than the line has (as the line
-    // edit measures it before it scrolls).
-    bool tooWide() const {
+    // The room the text's advance may take in the line (as the line edit
+    // measures it before it scrolls: the line less one pixel for the cursor
+    // and the font's overhangs), taken again only when the field's size,
+    // font or style changes, not on every new text.
+    void measureRoom() {
         const QFontMetrics metrics = field_->fontMetrics();
-        const int used = metrics.horizontalAdvance(field_->text()) + 1 +
-                         std::max(0, -metrics.minLeftBearing()) +
-                         std::max(0, -metrics.minRightBearing());
-        return used > lineRect(frameOption()).width();
+        room_ = lineRect(frameOption()).width() - 1 - std::max(0, -metrics.minLeftBearing()) -
+                std::max(0, -metrics.minRightBearing());
+        widths_ = NumberWidths::of(field_->font());
+    }
+
+    // Whether the whole text needs more room than the line has.
+    bool tooWide() const { return widths_->advance(field_->text()) > room_; }
+
+    // A new text puts the cursor at its end, which would scroll the field
+    // to its last characters once it has the focus. Put back at the start
+    // while the new text is being reported, the cursor ends where it was,
+    // so the line edit reports no move (nor tells any assistive tool).
+    void keepCursorAtStart() {
+        if (!field_->hasFocus() && field_->cursorPosition() != 0)
+            field_->setCursorPosition(0);
+    }
+
+    void textChanged() {
+        keepCursorAtStart();
+        refit();
     }
 
     void refit() {
         const bool cut = !field_->text().isEmpty() && tooWide();
+        const bool changed = cut != elided_;
         if (cut && !elided_) {
             ownToolTip_ = field_->toolTip();
             ownHintMode_ = hintMode(field_);
@@ -123,7 +143,8 @@ private:
                                           ? field_->text()
                                           : ownName_ + QStringLiteral(": ") + field_->text());
         }
-        field_->update();
+        if (changed)
+            field_->update(); // a new text is drawn anyway
     }
 
     void paint() {
@@ -137,6 +158,8 @@ private:
     }
 
     QLineEdit* field_;
+    int room_ = 0;
+    std::shared_ptr<NumberWidths> widths_;
     bool elided_ = false;
     QString ownToolTip_;
     HintMode ownHintMode_ = HintMode::FollowWindow;

@@ -59,6 +59,23 @@ TEST_F(ChangeEvents, RunInsideTheSetterAfterTheTextIsInPlaceAndOnlyOnARealChange
     EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(ChangeEvents, TheProgramSettingTheSameTextLeavesCursorAndSelection) {
+    Edit field(nullptr, "field");
+    int changes = 0;
+    field.setOnChange([&] { ++changes; });
+    field.setTextUtf8("1234");
+    field.setCursorPosition(2);
+    field.setTextUtf8("1234");
+    EXPECT_EQ(field.cursorPosition(), 2);
+    field.setSelection(1, 2);
+    field.setTextUtf8("1234");
+    EXPECT_EQ(field.selectedText(), "23");
+    EXPECT_EQ(changes, 1);
+    field.setTextUtf8("12345");
+    EXPECT_EQ(field.cursorPosition(), 5) << "a new text puts the cursor at its end";
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(ChangeEvents, TypingRunsTheHandlerPerKeystroke) {
     Edit field(nullptr, "field");
     int runs = 0;
