@@ -10,10 +10,12 @@
 
 #include "app/main_window.h"
 #include "app/motorzug_page.h"
+#include "app/session_end.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "calc/tool.h"
 #include "dialogs/options_dialog.h"
+#include "platform/busy_wait.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/window.h"
@@ -129,15 +131,36 @@ void applyInitialValues(Windows& windows) {
 }
 
 void saveSettings(const Windows& windows, bool withOptions) {
+    // A save that the events handled during another's wait start (the
+    // session manager's request) has nothing to add: input waits, so the
+    // fields are those the waiting save captured.
+    static bool saving = false;
+    if (saving)
+        return;
+    const struct Saving {
+        Saving() { saving = true; }
+        ~Saving() { saving = false; }
+    } underWay;
     settings::WindowState state = captureWindowState(windows);
     keepUnchangedTexts(state);
     const char separator = windows.frmMain->numbers().separator;
     const settings::SettingsPlace place = settings::settingsPlace();
     if (unreadableAtStart == place.write)
         throw settings::SettingsWriteError(place.write);
-    settings::updateIniFile(place, [&](settings::IniDocument& file) {
-        settings::writeWindowState(file, state, withOptions, separator);
-    });
+    // The window stays on screen and answers while another program's save
+    // holds the lock; a termination signal ends the wait soon.
+    platform::BusyWait busy(windows.frmMain);
+    settings::updateIniFile(
+        place,
+        [&](settings::IniDocument& file) {
+            settings::writeWindowState(file, state, withOptions, separator);
+        },
+        [&busy] {
+            if (signalEndsWaits())
+                return false;
+            busy.pass();
+            return !signalEndsWaits();
+        });
 }
 
 } // namespace trelvino::app
