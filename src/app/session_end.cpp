@@ -3,9 +3,11 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
 #include "dialogs/options_dialog.h"
@@ -32,6 +34,8 @@ public:
     bool started() const { return previous_ != nullptr; }
 
     void start() {
+        if (started())
+            return;
         previous_ = &platform::ErrorBox::current();
         platform::ErrorBox::install(this);
     }
@@ -45,7 +49,15 @@ private:
     platform::ErrorBox* previous_ = nullptr;
 };
 
+// When the first signal came, for the saves that follow.
+std::optional<std::chrono::steady_clock::time_point> signalled;
+constexpr std::chrono::milliseconds lockWaitAfterSignal{250};
+
 } // namespace
+
+bool signalEndsWaits() {
+    return signalled && std::chrono::steady_clock::now() - *signalled >= lockWaitAfterSignal;
+}
 
 void closeOnSignal(Windows& windows) {
     if (!windows.frmMain || !windows.frmOptionen)
@@ -64,16 +76,25 @@ void closeOnSignal(Windows& windows) {
 
 std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& windows) {
     auto report = std::make_shared<SignalExitReport>();
-    auto signals = std::make_unique<platform::TerminationSignals>([&windows, report](int) {
-        if (report->started()) {
-            // Once more while the exit is under way (a box of the exit still
-            // open): every loop ends now, that box's too.
+    // Whether the message loop has ended: the exit's save, and any box it
+    // shows, run after it.
+    auto exiting = std::make_shared<bool>(false);
+    signalled.reset();
+    auto signals = std::make_unique<platform::TerminationSignals>([&windows, report, exiting](int) {
+        if (!signalled)
+            signalled = std::chrono::steady_clock::now();
+        if (report->started() || *exiting) {
+            // While the exit is under way (a box of the exit open, its save
+            // waiting): every loop ends now, that box's too.
+            report->start();
             QCoreApplication::exit(0);
             return;
         }
         report->start();
         closeOnSignal(windows);
     });
+    platform::onSignal(qApp, &QCoreApplication::aboutToQuit, signals.get(),
+                       [exiting] { *exiting = true; });
 #ifndef QT_NO_SESSIONMANAGER
     // The session may still be cancelled: save now and keep running; the
     // session manager ends the program afterwards if the session ends.

@@ -3,9 +3,10 @@
 // as Programm > Beenden does, so the windows go in their order and the
 // settings are saved; the session manager's request to save its clients'
 // data saves the settings at once. An error of that exit (a field that is
-// no number) goes to standard error and never holds the exit up: only
-// after SIGINT, with the windows still on a display, is it shown in the
-// error box as well (and a further signal closes that box).
+// no number) goes to standard error and never holds the exit up. A signal
+// that comes while the exit is already under way (a box of the exit open,
+// the exit's save waiting for another program's lock) ends every loop at
+// once: the program ends within moments in every state.
 #pragma once
 
 #include <memory>
@@ -27,5 +28,10 @@ std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& win
 // applied the values, the fields hold none yet, so the exit leaves the
 // settings file as it is.
 void closeOnSignal(Windows& windows);
+
+// True from a quarter of a second after a termination signal on: a save waiting
+// for another program's lock then gives up, so that the program ends
+// within a second (a lock that comes free sooner still takes the save).
+bool signalEndsWaits();
 
 } // namespace trelvino::app

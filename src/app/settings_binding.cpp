@@ -10,10 +10,12 @@
 
 #include "app/main_window.h"
 #include "app/motorzug_page.h"
+#include "app/session_end.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
 #include "calc/tool.h"
 #include "dialogs/options_dialog.h"
+#include "platform/busy_wait.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/window.h"
@@ -51,26 +53,28 @@ std::optional<settings::WindowState> readState(const settings::IniDocument& file
 // built-in values, not the ones the file holds.
 std::optional<std::filesystem::path> unreadableAtStart;
 
-// The number keys whose stored text no separator reads, with the text their
-// field was given in its place. A save leaves such a key as the file has it
-// while its field still shows that text: the user has not given the field a
-// value of their own, and the file keeps theirs.
-struct UnreadNumber {
+// The keys whose stored text a save leaves as it is (a number no separator
+// reads, a text the file holds otherwise than the field can show), with
+// the text their field showed once the values were applied. A save leaves
+// such a key as the file has it while its field still shows that text: the
+// user has not given the field a value of their own, and the file keeps
+// theirs.
+struct KeptText {
     std::size_t row;
     std::string shown;
 };
-std::vector<UnreadNumber> unreadNumbers;
+std::vector<KeptText> keptTexts;
 
-void rememberUnreadNumbers(const settings::WindowState& state) {
+void rememberKeptTexts(const settings::WindowState& read, const settings::WindowState& shown) {
     for (std::size_t row = 0; row < std::size(settings::windowKeys); ++row)
-        if (state.keepsStoredText(row))
-            unreadNumbers.push_back({row, std::get<std::string>(state.value(row))});
+        if (read.keepsStoredText(row))
+            keptTexts.push_back({row, std::get<std::string>(shown.value(row))});
 }
 
-void keepUnchangedUnreadNumbers(settings::WindowState& state) {
-    for (const UnreadNumber& unread : unreadNumbers)
-        if (std::get<std::string>(state.value(unread.row)) == unread.shown)
-            state.setKeepsStoredText(unread.row, true);
+void keepUnchangedTexts(settings::WindowState& state) {
+    for (const KeptText& kept : keptTexts)
+        if (std::get<std::string>(state.value(kept.row)) == kept.shown)
+            state.setKeepsStoredText(kept.row, true);
 }
 
 } // namespace
@@ -104,7 +108,7 @@ void applyInitialValues(Windows& windows) {
     const settings::SettingsPlace place = settings::settingsPlace();
     const std::filesystem::path& path = place.read;
     unreadableAtStart.reset();
-    unreadNumbers.clear();
+    keptTexts.clear();
     settings::removeLeftoverTemporaries(place.write);
     const settings::IniDocument::Loaded file = settings::IniDocument::read(path);
     if (file.state == settings::IniDocument::FileState::Missing) {
@@ -123,19 +127,40 @@ void applyInitialValues(Windows& windows) {
         return;
     }
     applyWindowState(windows, *state);
-    rememberUnreadNumbers(*state);
+    rememberKeptTexts(*state, captureWindowState(windows));
 }
 
 void saveSettings(const Windows& windows, bool withOptions) {
+    // A save that the events handled during another's wait start (the
+    // session manager's request) has nothing to add: input waits, so the
+    // fields are those the waiting save captured.
+    static bool saving = false;
+    if (saving)
+        return;
+    const struct Saving {
+        Saving() { saving = true; }
+        ~Saving() { saving = false; }
+    } underWay;
     settings::WindowState state = captureWindowState(windows);
-    keepUnchangedUnreadNumbers(state);
+    keepUnchangedTexts(state);
     const char separator = windows.frmMain->numbers().separator;
     const settings::SettingsPlace place = settings::settingsPlace();
     if (unreadableAtStart == place.write)
         throw settings::SettingsWriteError(place.write);
-    settings::updateIniFile(place, [&](settings::IniDocument& file) {
-        settings::writeWindowState(file, state, withOptions, separator);
-    });
+    // The window stays on screen and answers while another program's save
+    // holds the lock; a termination signal ends the wait soon.
+    platform::BusyWait busy(windows.frmMain);
+    settings::updateIniFile(
+        place,
+        [&](settings::IniDocument& file) {
+            settings::writeWindowState(file, state, withOptions, separator);
+        },
+        [&busy] {
+            if (signalEndsWaits())
+                return false;
+            busy.pass();
+            return !signalEndsWaits();
+        });
 }
 
 } // namespace trelvino::app

@@ -24,8 +24,9 @@ void applyInitialValues(Windows& windows);
 // The options dialog's save: every section, or all but the options when
 // `withOptions` is false. Every key that can be written is; the first field
 // that gives no number raises its error after the file is saved. A number
-// key whose stored text could not be read at the first activation keeps
-// that text while its field still shows the default it was given.
+// key whose stored text could not be read at the first activation, and a
+// text the field could not show as the file holds it, keep their text in
+// the file while the field still shows what it was given.
 void saveSettings(const Windows& windows, bool withOptions);
 
 } // namespace trelvino::app

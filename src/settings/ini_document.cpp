@@ -92,8 +92,9 @@ bool endsLine(const std::string& text) {
     return !text.empty() && (text.back() == '\r' || text.back() == '\n');
 }
 
-std::optional<std::string> valueOfLine(std::string_view line) {
-    return std::string(readValueText(line.substr(parseLine(line).valueStart)));
+bool isAscii(std::string_view text) {
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
 }
 
 // The added key of that name, or nullptr.
@@ -170,7 +171,7 @@ void IniDocument::index() {
     keys_.reserve(keys);
     forEachLine(text, [&](std::size_t offset, std::string_view line) {
         const Parsed parsed = parseLine(line);
-        const Entry entry{static_cast<std::uint32_t>(offset), nameHash(parsed.name)};
+        const Entry entry{static_cast<std::uint32_t>(offset), nameHashOf(parsed.name)};
         if (parsed.kind == LineKind::Section)
             sections_.push_back({entry, static_cast<std::uint32_t>(keys_.size())});
         else if (parsed.kind == LineKind::Key && !sections_.empty())
@@ -213,6 +214,19 @@ IniDocument IniDocument::loadForUpdate(const std::filesystem::path& file) {
     return std::move(loaded.document);
 }
 
+std::uint32_t IniDocument::nameHashOf(std::string_view name) const {
+    return file_.strayBytes && !isAscii(name) ? nameHash(decodeMixedText(name)) : nameHash(name);
+}
+
+std::string IniDocument::nameText(std::string_view name) const {
+    return file_.strayBytes && !isAscii(name) ? decodeMixedText(name) : std::string(name);
+}
+
+std::optional<std::string> IniDocument::valueOfLine(std::string_view line) const {
+    const std::string_view value = readValueText(line.substr(parseLine(line).valueStart));
+    return file_.strayBytes ? decodeMixedText(value) : std::string(value);
+}
+
 std::string_view IniDocument::lineAt(std::size_t offset) const {
     return std::string_view(file_.text).substr(offset, lineLength(file_.text, offset));
 }
@@ -234,7 +248,8 @@ std::size_t IniDocument::keysEnd(std::size_t section) const {
 std::size_t IniDocument::findSection(std::string_view name, std::uint32_t hash) const {
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         const Entry& entry = sections_[s].entry;
-        if (entry.hash == hash && equalsIgnoringCase(parseLine(lineAt(entry.offset)).name, name))
+        if (entry.hash == hash &&
+            equalsIgnoringCase(nameText(parseLine(lineAt(entry.offset)).name), name))
             return s;
     }
     return notFound;
@@ -245,7 +260,7 @@ std::size_t IniDocument::findKey(std::size_t section, std::string_view name,
     const std::size_t end = keysEnd(section);
     for (std::size_t k = sections_[section].firstKey; k < end; ++k)
         if (keys_[k].hash == hash &&
-            equalsIgnoringCase(parseLine(lineAt(keys_[k].offset)).name, name))
+            equalsIgnoringCase(nameText(parseLine(lineAt(keys_[k].offset)).name), name))
             return k;
     return notFound;
 }
@@ -361,7 +376,7 @@ std::string IniDocument::takeBytes() {
         std::vector<Heading>().swap(sections_); // the index is done with
         std::vector<Entry>().swap(keys_);
         file =
-            DecodedFile{file_.encoding, file_.preamble, merged(list), file_.tail, file_.undecided};
+            DecodedFile{file_.encoding, file_.preamble, merged(list), file_.tail, file_.strayBytes};
     } else {
         file = std::move(file_);
     }

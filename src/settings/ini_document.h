@@ -121,6 +121,11 @@ private:
     std::size_t findKey(std::size_t section, std::string_view name, std::uint32_t hash) const;
     std::size_t keysEnd(std::size_t section) const;
     std::string_view lineAt(std::size_t offset) const;
+    // A name or value of the file's text as the text it reads as (stray
+    // bytes decoded).
+    std::string nameText(std::string_view name) const;
+    std::uint32_t nameHashOf(std::string_view name) const;
+    std::optional<std::string> valueOfLine(std::string_view line) const;
     std::string_view keyLine(std::size_t key) const;
     std::size_t afterLine(std::size_t offset) const;
 

@@ -23,8 +23,9 @@ constexpr char16_t windows1252High[32] = {
 
 constexpr char32_t noCharacter = 0xFFFFFFFF;
 
-// The bytes that tell UTF-16 without a byte-order mark.
-constexpr std::size_t unmarkedSampleBytes = 512;
+// The first bytes of a file that is not UTF-8 in which a NUL tells that it
+// holds stray bytes, not Windows-1252.
+constexpr std::size_t nulSampleBytes = 512;
 
 // The character of the UTF-8 (or three-byte surrogate) sequence at text[i],
 // moving i past it. The document's text is well-formed; a stray byte gives
@@ -118,44 +119,76 @@ std::string encodeUtf16(const DecodedFile& file, bool littleEndian) {
 }
 
 // Windows-1252 bytes of the text, or nothing when it holds a character that
-// code page has not; with `substitute`, such a character becomes "?".
-std::optional<std::string> encodeWindows1252(std::string_view text, bool substitute) {
+// code page has not.
+std::optional<std::string> encodeWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::optional<char> byte = toWindows1252(nextCharacter(text, i));
-        if (!byte && !substitute)
+        if (!byte)
             return std::nullopt;
-        out += byte.value_or('?');
+        out += *byte;
     }
     return out;
 }
 
-// UTF-16 without a byte-order mark, where the bytes say so plainly: among
-// the first bytes (those of the first lines), NUL is in one byte of a pair
-// for at least half of the characters and never in the other, as the
-// Latin characters of a settings file give it. Nothing when undecided.
+// The characters of a settings file's own lines: section brackets, the
+// equals sign, line ends and the letters of the names.
+bool isStructure(std::uint8_t c) {
+    return c == '[' || c == ']' || c == '=' || c == '\r' || c == '\n' || (c >= 'A' && c <= 'Z') ||
+           (c >= 'a' && c <= 'z');
+}
+
+// UTF-16 without a byte-order mark: among the byte pairs of the file, those
+// that are a structure character with a NUL high byte in one byte order
+// outnumber those of the other order together with the pairs of two
+// structure characters (the mark of 8-bit text: "[S", "\r\n", "t="). Any
+// characters of values leave the verdict to the names and line ends.
 std::optional<Encoding> unmarkedUtf16(std::string_view bytes) {
-    const std::size_t units = std::min(bytes.size(), unmarkedSampleBytes) / 2;
-    if (units < 2)
+    if (bytes.find('\0') == std::string_view::npos)
         return std::nullopt;
-    std::size_t nulFirst = 0, nulSecond = 0;
-    for (std::size_t k = 0; k < units; ++k) {
-        nulFirst += bytes[2 * k] == '\0';
-        nulSecond += bytes[2 * k + 1] == '\0';
+    std::size_t little = 0, big = 0, eightBit = 0;
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        const auto first = static_cast<std::uint8_t>(bytes[k]);
+        const auto second = static_cast<std::uint8_t>(bytes[k + 1]);
+        if (second == 0 && isStructure(first))
+            ++little;
+        else if (first == 0 && isStructure(second))
+            ++big;
+        else if (isStructure(first) && isStructure(second))
+            ++eightBit;
     }
-    if (nulFirst == 0 && 2 * nulSecond >= units)
+    if (little > big + eightBit)
         return Encoding::Utf16LE;
-    if (nulSecond == 0 && 2 * nulFirst >= units)
+    if (big > little + eightBit)
         return Encoding::Utf16BE;
     return std::nullopt;
 }
 
-bool isAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<std::uint8_t>(c) >= 0x80)
-            return false;
-    return true;
+// How the bytes are read: their encoding, the length of the byte-order
+// mark they start with, and whether they hold stray bytes.
+struct Verdict {
+    Encoding encoding = Encoding::Utf8;
+    std::size_t mark = 0;
+    bool strayBytes = false;
+};
+
+Verdict decide(std::string_view bytes) {
+    if (bytes.starts_with(utf16LEMark))
+        return {Encoding::Utf16LE, utf16LEMark.size()};
+    if (bytes.starts_with(utf16BEMark))
+        return {Encoding::Utf16BE, utf16BEMark.size()};
+    if (bytes.starts_with(utf8Mark))
+        return {Encoding::Utf8, utf8Mark.size(), !isValidUtf8(bytes.substr(utf8Mark.size()))};
+    if (const std::optional<Encoding> unmarked = unmarkedUtf16(bytes))
+        return {*unmarked};
+    if (isValidUtf8(bytes))
+        return {Encoding::Utf8};
+    // No text file holds NUL: these bytes may come from a program that
+    // wrote text of its own into them; each line keeps its bytes.
+    if (bytes.substr(0, nulSampleBytes).find('\0') != std::string_view::npos)
+        return {Encoding::Utf8, 0, true};
+    return {Encoding::Windows1252};
 }
 
 } // namespace
@@ -183,60 +216,60 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 
 DecodedFile decodeFile(std::string&& bytes) {
+    const Verdict verdict = decide(bytes);
     DecodedFile file;
-    const std::string_view view = bytes;
-    if (view.starts_with(utf16LEMark) || view.starts_with(utf16BEMark)) {
-        const bool littleEndian = view.starts_with(utf16LEMark);
-        file.encoding = littleEndian ? Encoding::Utf16LE : Encoding::Utf16BE;
-        file.preamble = std::string(view.substr(0, 2));
-        file.text = decodeUtf16(view.substr(2), littleEndian, file.tail);
-        return file;
-    }
-    if (const std::optional<Encoding> unmarked = unmarkedUtf16(view)) {
-        file.encoding = *unmarked; // and written back without a mark
-        file.text = decodeUtf16(view, *unmarked == Encoding::Utf16LE, file.tail);
-        return file;
-    }
-    // No text file holds NUL: these bytes may be UTF-16 that is not plain
-    // enough to tell.
-    file.undecided = view.substr(0, unmarkedSampleBytes).find('\0') != std::string_view::npos;
-    if (view.starts_with(utf8Mark))
-        file.preamble = std::string(utf8Mark);
-    const std::string_view body = view.substr(file.preamble.size());
-    if (isValidUtf8(body)) {
-        bytes.erase(0, file.preamble.size());
+    file.encoding = verdict.encoding;
+    file.preamble = bytes.substr(0, verdict.mark);
+    file.strayBytes = verdict.strayBytes;
+    const std::string_view body = std::string_view(bytes).substr(verdict.mark);
+    switch (verdict.encoding) {
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
+        file.text = decodeUtf16(body, verdict.encoding == Encoding::Utf16LE, file.tail);
+        break;
+    case Encoding::Utf8:
+        bytes.erase(0, verdict.mark);
         file.text = std::move(bytes);
-        return file;
+        break;
+    case Encoding::Windows1252: {
+        std::string text;
+        text.reserve(body.size() + body.size() / 8);
+        for (const char c : body)
+            appendUtf8(text, fromWindows1252(static_cast<unsigned char>(c)));
+        file.text = std::move(text);
+        break;
     }
-    // Not UTF-8: the whole file is Windows-1252 (a UTF-8 mark before it is
-    // kept as it was).
-    file.encoding = Encoding::Windows1252;
-    std::string text;
-    text.reserve(body.size() + body.size() / 8);
-    for (const char c : body)
-        appendUtf8(text, fromWindows1252(static_cast<unsigned char>(c)));
-    file.text = std::move(text);
+    }
     return file;
 }
 
 std::string encodeFile(DecodedFile file) {
     switch (file.encoding) {
     case Encoding::Utf16LE:
-    case Encoding::Utf16BE:
-        return encodeUtf16(file, file.encoding == Encoding::Utf16LE);
+    case Encoding::Utf16BE: {
+        const bool littleEndian = file.encoding == Encoding::Utf16LE;
+        std::string out = encodeUtf16(file, littleEndian);
+        if (file.preamble.empty() && decide(out).encoding != file.encoding)
+            out.insert(0, littleEndian ? utf16LEMark : utf16BEMark);
+        return out;
+    }
     case Encoding::Windows1252:
-        if (std::optional<std::string> bytes = encodeWindows1252(file.text, file.undecided)) {
-            // Bytes that read as UTF-8 would come back as other characters:
-            // then the whole file goes to UTF-8, an undecided one too, as
-            // its lines keep their meaning that way.
-            if (isAscii(*bytes) || !isValidUtf8(*bytes))
-                return file.preamble + *bytes;
-        }
+        // Bytes that read as UTF-8 would come back as other characters:
+        // then the whole file goes to UTF-8.
+        // (Plain ASCII comes out the same either way.)
+        if (std::optional<std::string> bytes = encodeWindows1252(file.text))
+            if (decide(*bytes).encoding == Encoding::Windows1252)
+                return std::move(*bytes);
         break;
     case Encoding::Utf8:
         break;
     }
     file.text.insert(0, file.preamble);
+    // Without its NUL a file of stray bytes would read as Windows-1252, and
+    // NUL bytes may pair with letters as in UTF-16: the mark keeps the
+    // reading.
+    if (decide(file.text).encoding != Encoding::Utf8)
+        file.text.insert(0, utf8Mark);
     return std::move(file.text);
 }
 

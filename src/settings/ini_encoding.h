@@ -1,9 +1,11 @@
-// The settings file's encoding, decided once for the whole file: UTF-16 with
-// a byte-order mark; UTF-16 without one where its first bytes say so plainly
-// (NUL in the high byte of at least half of the characters of the first
-// 512 bytes and in no low byte); else UTF-8 when every byte sequence is
-// valid UTF-8 (with or without its byte-order mark), else Windows-1252. The document
-// works on UTF-8 text; the file is written back in the encoding it came in.
+// The settings file's encoding, decided once for the whole file: UTF-16
+// with a byte-order mark; UTF-8 with its byte-order mark (trusted also where
+// a stray byte is not UTF-8); UTF-16 without a mark where the characters
+// every settings file has ("[", "]", "=", CR, LF, ASCII letters) stand as
+// 16-bit units in one byte order; else UTF-8 when every byte sequence is
+// valid UTF-8; else, with NUL among the first 512 bytes, UTF-8 with stray
+// bytes; else Windows-1252. The document works on UTF-8 text; the file is
+// written back in the encoding it came in.
 #pragma once
 
 #include <cstddef>
@@ -21,12 +23,14 @@ enum class Encoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
 struct DecodedFile {
     Encoding encoding = Encoding::Utf8;
     std::string preamble; // the byte-order mark, written back as found
-    std::string text;     // UTF-8
+    std::string text;     // UTF-8; with strayBytes, the file's own bytes
     std::string tail;     // the odd last byte of a UTF-16 file
-    // NUL among the first bytes, yet no plain UTF-16: the file's lines keep
-    // their bytes whatever is set, and a character that the encoding
-    // lacks is written as "?" instead of turning the whole file to UTF-8.
-    bool undecided = false;
+    // A UTF-8 file (one with the UTF-8 byte-order mark, or one with NUL
+    // among its first 512 bytes that is no UTF-16) holding bytes that are
+    // not UTF-8: the text keeps the file's bytes as they are, every line
+    // the same bytes whatever is set; a reader takes them by
+    // decodeMixedText, and lines set are UTF-8.
+    bool strayBytes = false;
 };
 
 // Takes the bytes over (their memory is reused for UTF-8 text).
@@ -34,8 +38,11 @@ DecodedFile decodeFile(std::string&& bytes);
 
 // The bytes of the text in the file's encoding. A text that Windows-1252
 // cannot hold (or whose Windows-1252 bytes would read back as UTF-8) is
-// written as UTF-8, the whole file, never one line of it; an undecided
-// file only where its bytes would otherwise read as UTF-8.
+// written as UTF-8, the whole file, never one line of it. Bytes that would
+// no longer be read in the encoding they were written in (a UTF-16 file
+// whose lines no longer tell its byte order, a file with stray bytes whose
+// NUL has gone) get the encoding's byte-order mark, so that every line
+// reads back as written.
 std::string encodeFile(DecodedFile file);
 
 // The Unicode character of a Windows-1252 byte (the five bytes that code

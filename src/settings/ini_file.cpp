@@ -30,9 +30,9 @@ void createFolder(const std::filesystem::path& folder) {
 // is read, changed and replaced under the save lock, so that saves of two
 // processes follow one another and neither loses the other's keys.
 void saveWrites(const std::function<IniDocument()>& load, const std::filesystem::path& file,
-                const std::function<void(IniDocument&)>& writes) {
+                const std::function<void(IniDocument&)>& writes, const WhileWaiting& whileWaiting) {
     try {
-        const SaveLock lock(file);
+        const SaveLock lock(file, saveLockWait, whileWaiting);
         IniDocument document = load();
         const auto save = [&] {
             if (document.hasWrites())
@@ -55,11 +55,13 @@ void saveWrites(const std::function<IniDocument()>& load, const std::filesystem:
 } // namespace
 
 void updateIniFile(const std::filesystem::path& file,
-                   const std::function<void(IniDocument&)>& writes) {
-    saveWrites([&] { return IniDocument::loadForUpdate(file); }, file, writes);
+                   const std::function<void(IniDocument&)>& writes,
+                   const WhileWaiting& whileWaiting) {
+    saveWrites([&] { return IniDocument::loadForUpdate(file); }, file, writes, whileWaiting);
 }
 
-void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocument&)>& writes) {
+void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocument&)>& writes,
+                   const WhileWaiting& whileWaiting) {
     createFolder(place.write.parent_path()); // to be locked
     saveWrites(
         [&] {
@@ -69,7 +71,7 @@ void updateIniFile(const SettingsPlace& place, const std::function<void(IniDocum
                 place.read != place.write && !std::filesystem::exists(place.write, error);
             return first ? IniDocument::load(place.read) : IniDocument::loadForUpdate(place.write);
         },
-        place.write, writes);
+        place.write, writes, whileWaiting);
 }
 
 } // namespace trelvino::settings

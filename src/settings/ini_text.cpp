@@ -78,6 +78,22 @@ std::string decodeText(std::string_view bytes) {
     return text;
 }
 
+std::string decodeMixedText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = sequenceLength(bytes, i);
+        if (length == 0) {
+            appendUtf8(text, fromWindows1252(static_cast<unsigned char>(bytes[i])));
+            ++i;
+        } else {
+            text.append(bytes, i, length);
+            i += length;
+        }
+    }
+    return text;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

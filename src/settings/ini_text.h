@@ -17,6 +17,11 @@ bool isValidUtf8(std::string_view bytes);
 // stand for the control characters of the same number).
 std::string decodeText(std::string_view bytes);
 
+// The bytes as UTF-8 text, sequence by sequence: every well-formed UTF-8
+// sequence as it stands, every other byte as its Windows-1252 character.
+// Bytes joined at an ASCII character read as each part alone does.
+std::string decodeMixedText(std::string_view bytes);
+
 // Equality of section and key names: ASCII letters match either case.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 

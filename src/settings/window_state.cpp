@@ -7,6 +7,7 @@
 
 #include "numbers/errors.h"
 #include "numbers/number_text.h"
+#include "settings/ini_text.h"
 #include "settings/ini_values.h"
 
 namespace trelvino::settings {
@@ -140,6 +141,12 @@ WindowState readWindowState(const IniDocument& file, char separator, int default
         if (key.kind == Kind::Number || key.kind == Kind::Price) {
             const std::optional<std::string> text = file.value(key.section, key.name);
             state.setKeepsStoredText(row, text && !parseStoredNumber(*text, separator));
+        } else if (key.kind == Kind::Text) {
+            // A text the file cannot hold as it is shown (a NUL in it, or
+            // beyond the characters read) is not written back unasked.
+            const std::optional<std::string> text = file.value(key.section, key.name);
+            const auto& shown = std::get<std::string>(state.value(row));
+            state.setKeepsStoredText(row, text && withoutLineBreaks(shown) != *text);
         }
     }
     return state;

@@ -130,8 +130,9 @@ public:
 
     // A key whose text in the file stands, not the value here: after
     // reading, a number the file holds in a form no separator reads (the
-    // value is then the key's default); for a save, a key it leaves as the
-    // file has it.
+    // value is then the key's default), or a text that would not be written
+    // back as the file has it (a NUL in it, or longer than the characters
+    // read); for a save, a key it leaves as the file has it.
     bool keepsStoredText(std::size_t row) const { return keepsStored_[row]; }
     void setKeepsStoredText(std::size_t row, bool keeps) { keepsStored_[row] = keeps; }
 
@@ -152,7 +153,8 @@ std::string defaultFieldText(const Key& key, char separator);
 // window, truncated). Numbers come back as the fields show them: prices in
 // "0.00", every other number in the general form. A number is read with
 // either decimal separator (parseStoredNumber); one that neither reads
-// gives its default and keeps its stored text (keepsStoredText).
+// gives its default and keeps its stored text (keepsStoredText), as does
+// a text that a save would change.
 WindowState readWindowState(const IniDocument& file, char separator, int defaultLeft,
                             int defaultTop);
 

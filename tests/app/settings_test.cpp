@@ -379,6 +379,26 @@ TEST_F(PointLocale, ExitWritesTheNumbersWithTheFullStopAndKeepsWhatItCouldNotRea
     EXPECT_TRUE(box.texts.empty());
 }
 
+// A value the field cannot show as the file holds it keeps its bytes
+// while the user leaves the field alone.
+class NulInAValue : public AppTest {
+protected:
+    std::optional<std::string> settingsFile() const override {
+        using namespace std::string_literals;
+        return "[Spritmix]\r\nSpeichern=1\r\nZusatz=ab\0cd\r\n"s;
+    }
+};
+
+TEST_F(NulInAValue, IsKeptUnchangedAndReplacedOnceTheUserTypes) {
+    program.windows().frmOptionen->btnSpeichern->click();
+    using namespace std::string_literals;
+    EXPECT_NE(readSettingsFile().find("Zusatz=ab\0cd\r\n"s), std::string::npos);
+    main->tabSpritmix->edtZusatz->setText("Rizinus");
+    program.finish();
+    EXPECT_NE(readSettingsFile().find("Zusatz=Rizinus\r\n"), std::string::npos);
+    EXPECT_TRUE(box.texts.empty());
+}
+
 TEST(SaveFailure, IsReportedWithThePathAndTheExitGoesOn) {
     test::RecordingErrorBox box;
     platform::ErrorBox::install(&box);

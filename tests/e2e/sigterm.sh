@@ -5,7 +5,8 @@
 # main window's close box (under a window manager). Each must leave the
 # same Trelvino.ini as the menu does. With the width field
 # emptied, SIGTERM and SIGHUP still save the other keys, report the error
-# on standard error and end the program within a second, with no box.
+# on standard error and end the program within a second, with no box; and
+# SIGTERM ends it within a second when the exit's error box is already open.
 # Usage: sigterm.sh PATH-TO-trelvino
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -92,6 +93,32 @@ for signal in TERM HUP; do
     e2e_check "SIG$signal with the width emptied: no width written" \
         no_width "$ini"
 done
+
+# A box of the exit open (Programm > Beenden with the width emptied):
+# SIGTERM ends the program within a second all the same.
+start_settings
+if e2e_start_app "$program" "$title" && e2e_focus "$e2e_wid"; then
+    xdotool key --delay 30 End BackSpace BackSpace
+    sleep 0.5 # the keys reach the program before the end does
+    xdotool key --delay 100 alt+p e
+    box=""
+    for ((i = 0; i < 50; i++)); do
+        [[ -z $box ]] || break
+        box=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null |
+            grep -vx "$e2e_wid" | head -n1)
+        [[ -n $box ]] || sleep 0.1
+    done
+    e2e_check "Programm > Beenden with the width emptied shows the error box" test -n "$box"
+    sent=$(date +%s%N)
+    kill -s TERM "$e2e_app_pid"
+    while e2e_alive "$e2e_app_pid" && (($(date +%s%N) - sent < 5000000000)); do sleep 0.05; done
+    ended_after_ms=$((($(date +%s%N) - sent) / 1000000))
+    e2e_check "SIGTERM with the exit's error box open: ended within a second (${ended_after_ms} ms)" \
+        test "$ended_after_ms" -lt 1000
+    e2e_check "SIGTERM with the exit's error box open: status 0" e2e_app_ended
+else
+    e2e_check "the main window appears for the exit box" false
+fi
 
 # The close box needs a window manager; it ends the program as the menu does.
 if e2e_start_openbox; then

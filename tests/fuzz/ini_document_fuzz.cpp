@@ -4,8 +4,9 @@
 // keys are set, their names drawn from the file's own sections and keys or
 // made up, their values from the input (the rest after the NULs, or the
 // whole input): every value set reads back from the reparsed bytes as
-// stored (line breaks and NULs as blanks, non-UTF-8 as Windows-1252), and
-// every other key keeps its value.
+// stored (line breaks and NULs as blanks, non-UTF-8 as Windows-1252) in
+// whatever encoding the file has (a text a file cannot hold is never
+// replaced), and every other key keeps its value.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -53,7 +54,8 @@ void addName(std::vector<std::string>& names, std::string_view name) {
     }
 }
 
-// Names to look at: what looks like a section or key name in the file,
+// Names to look at: what looks like a section or key name in the file
+// (lines read as a file with stray bytes reads them),
 // plus a few made up. Only a choice of names to ask for; a wrong guess
 // just reads as missing before and after.
 struct Names {
@@ -65,7 +67,7 @@ Names namesIn(std::string_view bytes) {
     Names names;
     while (!bytes.empty()) {
         const std::size_t stop = bytes.find_first_of("\r\n");
-        const std::string text = settings::decodeText(bytes.substr(0, stop));
+        const std::string text = settings::decodeMixedText(bytes.substr(0, stop));
         bytes.remove_prefix(stop == std::string_view::npos ? bytes.size() : stop + 1);
         const std::string_view trimmed = settings::trimBlanks(text);
         if (trimmed.starts_with('[') && trimmed.find(']') != std::string_view::npos) {
@@ -118,27 +120,13 @@ std::string describe(const Key& key, const std::optional<std::string>& value) {
     return out;
 }
 
-bool isAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void checkSets(std::string_view file, FuzzedDataProvider& input) {
     const IniDocument original = IniDocument::parse(file);
     IniDocument document = original;
     const Names names = namesIn(file);
-    // A file with NUL bytes that is not plainly UTF-16 keeps its encoding
-    // whatever is set: a character it cannot hold is stored as "?". Such a
-    // file is given names in ASCII only, and its other values are set but
-    // not compared.
-    const bool undecided = settings::decodeFile(std::string(file)).undecided;
 
-    // The last value set, as it reads back; nothing where it is not compared.
-    std::map<Key, std::optional<std::string>> written;
+    // The last value set, as it reads back.
+    std::map<Key, std::string> written;
     const int sets = input.ConsumeIntegralInRange(0, maxSets);
     for (int i = 0; i < sets; ++i) {
         const std::string section = pick(input, names.sections);
@@ -147,17 +135,12 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
         if (!settings::isValidUtf8(section) || !settings::isValidUtf8(key)) {
             continue; // names are given as UTF-8 text
         }
-        if (undecided && !(isAscii(section) && isAscii(key))) {
-            continue;
-        }
         try {
             document.set(section, key, value);
         } catch (const std::invalid_argument&) {
             continue;
         }
-        const std::string stored = storedValue(value);
-        written[{folded(section), folded(key)}] =
-            undecided && !isAscii(stored) ? std::nullopt : std::optional(stored);
+        written[{folded(section), folded(key)}] = storedValue(value);
     }
 
     const std::string bytes = bytesOf(document);
@@ -169,9 +152,6 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
     for (const auto& entry : written) {
         const Key& key = entry.first;
         const std::optional<std::string> value = entry.second;
-        if (!value) {
-            continue;
-        }
         const std::optional<std::string> read = reparsed.value(key.first, key.second);
         require(read == value, "a value set reads back as stored", [&] {
             return context() + "\nset: " + describe(key, value) + "\nread: " + describe(key, read);
@@ -192,6 +172,28 @@ void checkSets(std::string_view file, FuzzedDataProvider& input) {
     }
 }
 
+// A file of the program's own shape in UTF-16 without a byte-order mark is
+// told by its lines, whatever characters its value holds (up to 64 bytes of
+// UTF-8, fewer characters than the lines have structure): it is written
+// without a mark and reads back.
+void checkUnmarkedUtf16(std::string_view input) {
+    const std::string value = storedValue(input.substr(0, 64));
+    for (const settings::Encoding order :
+         {settings::Encoding::Utf16LE, settings::Encoding::Utf16BE}) {
+        settings::DecodedFile file;
+        file.encoding = order;
+        file.text = "[Spritmix]\r\nSpeichern=1\r\nZusatz=" + settings::encodeValue(value) + "\r\n";
+        const std::string bytes = settings::encodeFile(file);
+        const auto context = [&] {
+            return "value: " + escaped(value) + "\nbytes: " + escaped(bytes);
+        };
+        require(!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF"),
+                "a file of the program's shape needs no byte-order mark", context);
+        require(IniDocument::parse(bytes).value("Spritmix", "Zusatz") == value,
+                "its value reads back from UTF-16 without a mark", context);
+    }
+}
+
 } // namespace
 } // namespace trelvino::fuzz
 
@@ -209,5 +211,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzedDataProvider setsInput(reinterpret_cast<const std::uint8_t*>(sets.data()), sets.size());
     checkSets(file, setsInput);
+    checkUnmarkedUtf16(input);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The file's encoding, decided once for the whole file and kept when the
 // program sets a key: Windows-1252, UTF-8 with and without its byte-order
-// mark, UTF-16 in either byte order with its mark or, plainly told, without
-// one; a text Windows-1252 cannot hold turns the whole file to UTF-8.
+// mark (trusted where a byte is stray), UTF-16 in either byte order with
+// its mark or, told by its lines' structure, without one; a text
+// Windows-1252 cannot hold turns the whole file to UTF-8; in a file with
+// NUL that is no UTF-16, typed text is stored in UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,8 @@
 
 namespace trelvino::settings {
 namespace {
+
+using namespace std::string_literals;
 
 // The UTF-16 bytes (with the byte-order mark) of a text.
 std::string utf16(std::u16string_view text, bool littleEndian) {
@@ -34,6 +38,15 @@ std::string be(std::u16string_view text) {
 std::string unmarked(const std::string& bytes) {
     return bytes.substr(2);
 }
+
+// A comment of Chinese characters longer than the first 512 bytes.
+std::u16string longCommentOf(int times) {
+    std::u16string comment = u"; ";
+    for (int i = 0; i < times; ++i)
+        comment += u"\u71C3\u6599\u6DF7\u5408";
+    return comment;
+}
+const std::u16string longComment = longCommentOf(100);
 
 struct EncodingCase {
     const char* name;
@@ -97,30 +110,56 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"UTF-16 BE without mark", unmarked(be(u"[Spritmix]\nZusatz=\u00D6l")),
                      "Zusatz", "\xCE\xA9", unmarked(be(u"[Spritmix]\nZusatz=\u03A9")), "\xCE\xA9"},
         EncodingCase{"new file is UTF-8", "", "Zusatz", "\xC3\x96l",
-                     "[Spritmix]\r\nZusatz=\xC3\x96l\r\n", "\xC3\x96l"}),
+                     "[Spritmix]\r\nZusatz=\xC3\x96l\r\n", "\xC3\x96l"},
+        // Characters whose low byte is NUL do not hide the byte order.
+        EncodingCase{"UTF-16 LE without mark, Chinese text",
+                     unmarked(le(u"[Spritmix]\r\nZusatz=\u71C3\u6599\u3000\u6DF7\u5408\r\n")),
+                     "PreisZusatz", "3",
+                     unmarked(le(u"[Spritmix]\r\nZusatz=\u71C3\u6599\u3000\u6DF7\u5408\r\n"
+                                 u"PreisZusatz=3\r\n")),
+                     "\xE7\x87\x83\xE6\x96\x99\xE3\x80\x80\xE6\xB7\xB7\xE5\x90\x88"},
+        EncodingCase{"UTF-16 BE without mark, characters ending in NUL",
+                     unmarked(be(u"[Spritmix]\nZusatz=\u4E00\uAC00\u0100\u0400\u4E00\u4E00")),
+                     "Zusatz", "\xE4\xB8\x80\xC3\x96l",
+                     unmarked(be(u"[Spritmix]\nZusatz=\u4E00\u00D6l")), "\xE4\xB8\x80\xC3\x96l"},
+        EncodingCase{"UTF-16 LE without mark, a long comment of such characters first",
+                     unmarked(le(longComment + u"\r\n[Spritmix]\r\nZusatz=x\r\n")), "Zusatz", "y",
+                     unmarked(le(longComment + u"\r\n[Spritmix]\r\nZusatz=y\r\n")), "y"},
+        // A UTF-8 mark is trusted: a stray byte reads as its Windows-1252
+        // character, every other line as UTF-8, and keeps its bytes.
+        EncodingCase{"UTF-8 with mark and a stray byte",
+                     "\xEF\xBB\xBF; \xE4\r\n[Spritmix]\r\nZusatz=\xC3\x96l\r\n", "PreisZusatz", "2",
+                     "\xEF\xBB\xBF; \xE4\r\n[Spritmix]\r\nZusatz=\xC3\x96l\r\nPreisZusatz=2\r\n",
+                     "\xC3\x96l"},
+        EncodingCase{"UTF-8 with mark, a stray byte in the value read",
+                     "\xEF\xBB\xBF[Spritmix]\r\nZusatz=\xC3\x96l \x80 \xD6\r\n", "PreisZusatz", "2",
+                     "\xEF\xBB\xBF[Spritmix]\r\nZusatz=\xC3\x96l \x80 \xD6\r\nPreisZusatz=2\r\n",
+                     "\xC3\x96l \xE2\x82\xAC \xC3\x96"},
+        // NUL among the first bytes and not UTF-8: the file's own lines keep
+        // their bytes, and the text typed is stored in UTF-8, never as "?".
+        EncodingCase{"NUL and Windows-1252: typed text in UTF-8",
+                     "; \0\xE4\r\n[Spritmix]\r\nZusatz=\xD6l\r\n"s, "Zusatz",
+                     "\xE6\xA8\xA1\xE5\x9E\x8B \xC3\x96l",
+                     "; \0\xE4\r\n[Spritmix]\r\nZusatz="s +
+                         "\xE6\xA8\xA1\xE5\x9E\x8B \xC3\x96l\r\n",
+                     "\xE6\xA8\xA1\xE5\x9E\x8B \xC3\x96l"},
+        EncodingCase{"NUL and Windows-1252: other keys keep their bytes and reading",
+                     "; \0\xE4\r\n[Spritmix]\r\nZusatz=\xD6l\r\n"s, "PreisZusatz", "1",
+                     "; \0\xE4\r\n[Spritmix]\r\nZusatz=\xD6l\r\nPreisZusatz=1\r\n"s, "\xC3\x96l"}),
     trelvino::test::CaseName());
 
-// Bytes with NUL that are not plainly UTF-16: whatever is set, the file's
-// own lines keep their bytes (a character the file cannot hold becomes "?"
-// instead of turning the whole file to UTF-8).
-TEST(IniEncoding, AnUndecidedFileKeepsItsOwnLines) {
-    const std::string head = std::string("\x00\x00\x00\xE4 \x01\x00\r\n", 9) + "[Spritmix]\r\n";
-    IniDocument document = IniDocument::parse(head + "Zusatz=\xD6l\r\n");
-    document.set("Spritmix", "Zusatz", "\xCE\xA9-\xC3\x96l");
-    document.set("Spritmix", "PreisZusatz", "3");
-    EXPECT_EQ(test::bytesOf(document), head + "Zusatz=?-\xD6l\r\nPreisZusatz=3\r\n");
-
-    // Unless its bytes would then read as UTF-8, as other characters: its
-    // lines keep their meaning, in UTF-8.
-    const std::string plainHead = std::string("\x00\x00\x00"
-                                              "a \x01\x00\r\n",
-                                              9) +
-                                  "[Spritmix]\r\n";
-    IniDocument flipping = IniDocument::parse(plainHead + "Zusatz=\xD6l\r\n");
-    flipping.set("Spritmix", "Zusatz", "\xC3\x83\xC2\xA4");
-    EXPECT_EQ(test::bytesOf(flipping), plainHead + "Zusatz=\xC3\x83\xC2\xA4\r\n");
-    EXPECT_EQ(IniDocument::parse(test::bytesOf(flipping)).value("Spritmix", "Zusatz"),
-              "\xC3\x83\xC2\xA4");
+// Bytes with NUL that are not UTF-16 (a NUL beside letters is no
+// structure of a UTF-16 file): read and written as 8-bit text.
+TEST(IniEncoding, AStrayNulMakesNoUtf16) {
+    for (const std::string& file :
+         {"[Spritmix]\r\nZusatz=ab\0cd\r\n"s, "[Spritmix]\r\nZusatz=a\0cd\r\n"s,
+          "\0\0\0\xE4 \x01\0\r\n[Spritmix]\r\nZusatz=\xD6l\r\n"s}) {
+        IniDocument document = IniDocument::parse(file);
+        EXPECT_EQ(document.value("Spritmix", "Zusatz").value_or("").substr(0, 1),
+                  file.find("\xD6") != std::string::npos ? "\xC3" : "a");
+        document.set("Spritmix", "Neu", "1");
+        EXPECT_EQ(test::bytesOf(document), file + "Neu=1\r\n");
+    }
 }
 
 // A file that is read and written without a change of its own gives back

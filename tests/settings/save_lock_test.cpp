@@ -1,6 +1,8 @@
 // A save waits for the save of another process and goes on once it ends;
 // one that cannot have the lock within a few seconds gives the write error
-// and leaves the file as it was; a lock leaves no file of its own.
+// and leaves the file as it was; a lock leaves no file of its own in a
+// folder it can read, and honours the lock file of the saves of users who
+// cannot.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,8 +28,8 @@ using Clock = std::chrono::steady_clock;
 // descriptor of its own, which the kernel treats as another holder.
 class OtherSave {
 public:
-    explicit OtherSave(const std::filesystem::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    explicit OtherSave(const std::filesystem::path& folderOrLockFile)
+        : fd_(::open(folderOrLockFile.c_str(), O_RDONLY | O_CLOEXEC)) {}
     ~OtherSave() { end(); }
     OtherSave(const OtherSave&) = delete;
     OtherSave& operator=(const OtherSave&) = delete;
@@ -98,6 +100,32 @@ TEST(SaveLock, IsTakenInTheFolderALinkPointsTo) {
                  SettingsWriteError);
     other.end();
     EXPECT_TRUE(SaveLock(folder / "Trelvino.ini", std::chrono::milliseconds(50)).locked());
+}
+
+TEST(SaveLock, HonoursTheLockFileOfSavesInAFolderTheyCannotRead) {
+    test::ScratchFolder folder;
+    const auto file = folder / "Trelvino.ini";
+    test::writeBytes(file, "[Motorzug]\r\nRumpfbreite=50\r\n");
+    test::writeBytes(lockFileOf(file), "");
+    EXPECT_EQ(lockFileOf(file), folder / ".Trelvino.ini.lock");
+    OtherSave other(lockFileOf(file));
+    ASSERT_TRUE(other.lock());
+    EXPECT_THROW(SaveLock(file, std::chrono::milliseconds(50)), SettingsWriteError);
+    other.end();
+    EXPECT_TRUE(SaveLock(file, std::chrono::milliseconds(50)).locked());
+}
+
+TEST(SaveLock, AWaitEndsWhenWhileWaitingSaysSo) {
+    test::ScratchFolder folder;
+    OtherSave other(folder.path());
+    ASSERT_TRUE(other.lock());
+    int passes = 0;
+    const auto start = Clock::now();
+    EXPECT_THROW(
+        SaveLock(folder / "Trelvino.ini", saveLockWait, [&passes] { return ++passes < 3; }),
+        SettingsWriteError);
+    EXPECT_EQ(passes, 3);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 namespace trelvino::settings {
 namespace {
 
+using namespace std::string_literals;
+
 // The error a call raises, as its message; "" when it raises none.
 template <typename Call> std::string errorOf(Call call) {
     try {
@@ -200,6 +202,45 @@ TEST(ReadOfTheWindowState, ANumberNoSeparatorReadsKeepsItsStoredText) {
     EXPECT_EQ(file.value("Motorzug", "Spantwinkel"), "");
     EXPECT_EQ(file.value("Motorzug", "Einbaulaenge"), "100");
     EXPECT_EQ(file.value("Spritmix", "PreisNitro"), "x") << "its section is not saved";
+}
+
+struct KeptTextCase {
+    const char* name;
+    std::string line; // the Zusatz line of the file, bytes
+    std::string shown;
+};
+
+void PrintTo(const KeptTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextTheFileHoldsOtherwise : public ::testing::TestWithParam<KeptTextCase> {};
+
+// A save of the state as read gives every byte of the file back: a text
+// that would not be written back as it stands keeps its line.
+TEST_P(TextTheFileHoldsOtherwise, KeepsItsBytesWhileUnchanged) {
+    const KeptTextCase& c = GetParam();
+    const std::string bytes = "[Spritmix]\r\nSpeichern=1\r\nKraftstoff=Methanol\r\n" + c.line +
+                              "\r\n[Verbrauch]\r\nSpeichern=0\r\n";
+    IniDocument file = IniDocument::parse(bytes);
+    const WindowState read = readWindowState(file, ',', 0, 0);
+    EXPECT_EQ(read.get<std::string>("Spritmix", "Zusatz"), c.shown);
+    EXPECT_TRUE(read.keepsStoredText(keyRow("Spritmix", "Zusatz")));
+    writeWindowState(file, read, false, ',');
+    const std::string saved = test::bytesOf(file);
+    EXPECT_NE(saved.find(c.line + "\r\n"), std::string::npos) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextTheFileHoldsOtherwise,
+                         ::testing::Values(KeptTextCase{"NUL inside", "Zusatz=ab\0cd"s, "ab\0cd"s},
+                                           KeptTextCase{"longer than read",
+                                                        "Zusatz=" + std::string(2100, 'x'),
+                                                        std::string(maxTextCharacters, 'x')}),
+                         trelvino::test::CaseName());
+
+TEST(ReadOfTheWindowState, ATextThatReadsBackAsItStandsIsWrittenAsEver) {
+    const IniDocument file = IniDocument::parse("[Spritmix]\r\nZusatz=\"Rizinus\"\r\n");
+    EXPECT_FALSE(readWindowState(file, ',', 0, 0).keepsStoredText(keyRow("Spritmix", "Zusatz")));
 }
 
 } // namespace
