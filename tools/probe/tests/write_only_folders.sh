@@ -5,9 +5,11 @@
 # file unchanged, when it stays held; where no lock can be had at all the
 # save gives the write error and changes nothing. Needs root (to become
 # user nobody); skipped otherwise.
-# Usage: write_only_folders.sh PATH-TO-trelvino-probe
+# Usage: write_only_folders.sh PATH-TO-trelvino-probe [EMULATOR]
+# EMULATOR, when given, runs a probe built for another architecture.
 set -uo pipefail
-probe=${1:?usage: write_only_folders.sh PATH-TO-trelvino-probe}
+built_probe=${1:?usage: write_only_folders.sh PATH-TO-trelvino-probe [EMULATOR]}
+emulator=${2:-}
 if [[ $(id -u) != 0 ]] || ! command -v setpriv >/dev/null; then
     echo "needs root and setpriv: skipped"
     exit 77
@@ -16,6 +18,11 @@ scratch=$(mktemp -d)
 holder=
 trap '[[ -n $holder ]] && kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
+# A copy the user nobody can run wherever the build folder lies.
+cp "$built_probe" "$scratch/trelvino-probe"
+chmod 755 "$scratch/trelvino-probe"
+probe=("$scratch/trelvino-probe")
+[[ -n $emulator ]] && probe=("$emulator" "${probe[@]}")
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
 saves=60
 failed=0
@@ -32,7 +39,7 @@ for mode in 311 333 755; do
         for ((k = 0; k < saves; k++)); do
             printf 'ini-set\t%s\tAbschnitt%s\tWert%d\t%s%d\n' "$file" "$who" "$k" "$who" "$k"
         done >"$scratch/$who.txt"
-        as_nobody "$probe" <"$scratch/$who.txt" >"$scratch/$who.out" &
+        as_nobody "${probe[@]}" <"$scratch/$who.txt" >"$scratch/$who.out" &
         pids+=($!)
     done
     for pid in "${pids[@]}"; do wait "$pid" || fail "$mode: a probe failed"; done
@@ -42,7 +49,7 @@ for mode in 311 333 755; do
         for ((k = 0; k < saves; k++)); do
             printf 'ini-get\t%s\tAbschnitt%s\tWert%d\tfehlt\n' "$file" "$who" "$k"
         done >"$scratch/$who.get"
-        missing=$("$probe" <"$scratch/$who.get" | grep -vc "^OK"$'\t'"${who}[0-9]*\$")
+        missing=$("${probe[@]}" <"$scratch/$who.get" | grep -vc "^OK"$'\t'"${who}[0-9]*\$")
         ((missing == 0)) || fail "$mode: $who: $missing of $saves keys lost"
     done
 
@@ -55,7 +62,7 @@ for mode in 311 333 755; do
     deadline=$((SECONDS + 5))
     while flock -n -x "$lock" true && ((SECONDS <= deadline)); do sleep 0.05; done
     start=$SECONDS
-    answer=$(printf 'ini-set\t%s\tAbschnittA\tWert0\tneu\n' "$file" | as_nobody "$probe")
+    answer=$(printf 'ini-set\t%s\tAbschnittA\tWert0\tneu\n' "$file" | as_nobody "${probe[@]}")
     waited=$((SECONDS - start))
     [[ $answer == ERROR*"kann nicht geschrieben werden"* ]] || fail "$mode: held lock: $answer"
     ((waited >= 4)) || fail "$mode: held lock: gave up after $waited s"
@@ -71,7 +78,7 @@ folder="$scratch/m311"
 chmod 600 "$folder/.Trelvino.ini.lock"
 chown root:root "$folder/.Trelvino.ini.lock"
 before=$(md5sum <"$folder/Trelvino.ini")
-answer=$(printf 'ini-set\t%s\tAbschnittA\tWert0\tneu\n' "$folder/Trelvino.ini" | as_nobody "$probe")
+answer=$(printf 'ini-set\t%s\tAbschnittA\tWert0\tneu\n' "$folder/Trelvino.ini" | as_nobody "${probe[@]}")
 [[ $answer == ERROR*"kann nicht geschrieben werden"* ]] || fail "no lock: $answer"
 [[ $(md5sum <"$folder/Trelvino.ini") == "$before" ]] || fail "no lock: the file changed"
 
