@@ -33,6 +33,14 @@ hold_lock() {
     while flock -n -x "$1" true && (($(now_ms) < deadline)); do sleep 0.05; done
 }
 
+# Returns once the program holds $1 open, as its save does while it waits
+# for that lock (at most 3 s).
+save_waits_on() {
+    local deadline=$(($(now_ms) + 3000))
+    until find "/proc/$e2e_app_pid/fd" -lname "$1" 2>/dev/null | grep -q . ||
+        (($(now_ms) > deadline)); do sleep 0.05; done
+}
+
 size_of() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'; }
 
 release_lock() {
@@ -52,7 +60,7 @@ timeout 5 xdotool search --sync --onlyvisible --name '^Optionen$' >/dev/null ||
 e2e_check "Tab reaches Jetzt speichern" e2e_tab_to "push button" "Jetzt speichern"
 hold_lock "$folder"
 xdotool key space
-sleep 0.5 # the wait has begun
+save_waits_on "$folder"
 started=$(now_ms)
 e2e_check "the accessibility tree answers during the wait" e2e_dump
 answered=$(($(now_ms) - started))
@@ -94,10 +102,16 @@ for mode in 311 333 755; do
     main_size=$(size_of "$e2e_wid")
     hold_lock "$lock"
     xdotool key --delay 100 alt+p e
-    sleep 1 # the exit's save is waiting
+    save_waits_on "$lock"
     # The window shown again is a new X window of the main window's size
     # (a box is smaller).
-    shown=$(xdotool search --onlyvisible --name "^${title}\$" | head -n1)
+    shown=""
+    deadline=$(($(now_ms) + 3000))
+    while (($(now_ms) < deadline)); do
+        shown=$(xdotool search --onlyvisible --name "^${title}\$" | head -n1)
+        [[ -n $shown && $(size_of "$shown") == "$main_size" ]] && break
+        sleep 0.05
+    done
     e2e_check "$mode: the exit waits for the lock, the main window on screen" \
         test -n "$(e2e_alive "$e2e_app_pid" && echo alive)" -a -n "$shown" -a \
         "$(size_of "$shown")" == "$main_size"
