@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "platform/error_box.h"
+#include "platform/frame.h"
+#include "platform/wayland_frame.h"
+#include "platform/window.h"
 #include "platform/wiring.h"
 #include "print/default_printer.h"
 #include "print/printer_error.h"
@@ -99,7 +102,12 @@ bool overdue(const std::chrono::steady_clock::time_point started) {
 } // namespace
 
 BackgroundPrint::BackgroundPrint(QWidget* window)
-    : QObject(window), window_(window), progress_(new QDialog(window)), poll_(new QTimer(this)) {
+    : QObject(window), window_(window),
+      // Closed by its button, Escape or the close box; never minimised or
+      // maximised.
+      progress_(new QDialog(window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                        Qt::CustomizeWindowHint)),
+      poll_(new QTimer(this)) {
     progress_->setObjectName(QStringLiteral("frmDrucken"));
     progress_->setWindowTitle(platform::applicationTitle());
     progress_->setModal(false);
@@ -112,6 +120,8 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
     btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), progress_);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     layout->addWidget(btnAbbrechen, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    platform::frameForWayland(progress_);
     platform::onClick(btnAbbrechen, this, [this] { cancel(); });
     // Escape and the window's close button cancel as well.
     platform::onSignal(progress_, &QDialog::rejected, this, [this] { cancel(); });
@@ -132,7 +142,8 @@ BackgroundPrint::~BackgroundPrint() {
 
 void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
     if (run_) {
-        progress_->show();
+        if (!progress_->isVisible())
+            showProgress();
         progress_->raise();
         progress_->activateWindow();
         return;
@@ -178,7 +189,17 @@ void BackgroundPrint::poll() {
         return;
     }
     if (ranFor(run_->started, progressDelayMs) && !progress_->isVisible())
-        progress_->show();
+        showProgress();
+}
+
+void BackgroundPrint::showProgress() {
+    // Centred on the window each time it shows, by the outer sizes.
+    progress_->adjustSize();
+    platform::placeFrame(progress_, [this] {
+        return platform::centredIn(platform::outerFrame(window_),
+                                   platform::outerFrame(progress_).size());
+    });
+    progress_->show();
 }
 
 // A cancelled printout still removes its job; the user hears of it only

@@ -44,6 +44,7 @@ public:
 private:
     struct Run;
     void poll();
+    void showProgress();
     void pollCancelled();
     void end();
 

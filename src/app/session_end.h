@@ -5,7 +5,9 @@
 // data saves the settings at once. An error of that exit (a field that is
 // no number) goes to standard error and never holds the exit up: only
 // after SIGINT, with the windows still on a display, is it shown in the
-// error box as well (and a further signal closes that box).
+// error box as well (and a further signal closes that box). A display
+// connection lost for good saves the same way, just before the toolkit ends
+// the program.
 #pragma once
 
 #include <memory>
