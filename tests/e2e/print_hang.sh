@@ -123,7 +123,9 @@ e2e_check "the window answers meanwhile: the accessibility tree shows \"Drucke â
 [[ -n $progress_wid ]] && e2e_screenshot "$(e2e_root_window)" print_hang-progress >/dev/null
 # Centred on the main window at each showing (outer sizes, halves rounded
 # towards zero), and offering neither minimise nor maximise: the motif
-# functions it asks of a window manager lack both (8 and 16) and "all" (1).
+# functions it asks of a window manager lack both (8 and 16) and "all" (1),
+# and its size is fixed (minimum and maximum size alike), which is what
+# makes a window manager such as openbox leave maximise out.
 centred_on_main() {
     local mx my mw mh pw ph expected
     read -r mx my mw mh < <(e2e_outer "$e2e_wid")
@@ -135,7 +137,13 @@ no_min_max() {
     local functions
     functions=$(xprop -id "$progress_wid" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
     [[ -n "$functions" ]] && ((functions & 25)) && { e2e_log "  motif functions $functions"; return 1; }
-    [[ -n "$functions" ]]
+    [[ -n "$functions" ]] || return 1
+    local hints minimum maximum
+    hints=$(xprop -id "$progress_wid" WM_NORMAL_HINTS 2>/dev/null)
+    minimum=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+    maximum=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+    [[ -n "$minimum" && "$minimum" == "$maximum" ]] ||
+        { e2e_log "  sizes from \"$minimum\" to \"$maximum\""; return 1; }
 }
 e2e_check "the progress window is centred on the main window" centred_on_main
 e2e_check "the progress window offers neither minimise nor maximise" no_min_max
