@@ -48,6 +48,9 @@ packages=(
     fonts-dejavu-core
     # start-up benchmark: the map-event timer and peak memory
     libx11-dev libxdamage-dev time
+    # the program as a Wayland client (weston's headless compositor, Qt's
+    # wayland plugin) and on two monitors side by side (Xorg's dummy driver)
+    weston qt6-wayland xserver-xorg-core xserver-xorg-video-dummy
 )
 # Cross builds: the compiler and emulator of this machine, and the target's
 # own libraries (headers and CMake files included) as multiarch packages.

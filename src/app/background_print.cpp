@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "platform/error_box.h"
+#include "platform/frame.h"
+#include "platform/wayland_frame.h"
+#include "platform/window.h"
 #include "platform/wiring.h"
 #include "print/default_printer.h"
 #include "print/printer_error.h"
@@ -109,7 +112,11 @@ bool overdue(const std::chrono::steady_clock::time_point started) {
 } // namespace
 
 BackgroundPrint::BackgroundPrint(QWidget* window)
-    : QObject(window), window_(window), progress_(new QDialog(window)),
+    : QObject(window), window_(window),
+      // Closed by its button, Escape or the close box; never minimised or
+      // maximised.
+      progress_(new QDialog(window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                        Qt::CustomizeWindowHint)),
       progressDelay_(new QTimer(this)), bound_(new QTimer(this)) {
     progress_->setObjectName(QStringLiteral("frmDrucken"));
     progress_->setWindowTitle(platform::applicationTitle());
@@ -123,12 +130,14 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
     btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), progress_);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     layout->addWidget(btnAbbrechen, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    platform::frameForWayland(progress_);
     platform::onClick(btnAbbrechen, this, [this] { cancel(); });
     // Escape and the window's close button cancel as well.
     platform::onSignal(progress_, &QDialog::rejected, this, [this] { cancel(); });
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(progressDelayMs);
-    platform::onTimeout(progressDelay_, this, [this] { progress_->show(); });
+    platform::onTimeout(progressDelay_, this, [this] { showProgress(); });
     bound_->setSingleShot(true);
     bound_->setInterval(windowBoundMs);
     platform::onTimeout(bound_, this, [this] { giveUp(); });
@@ -151,7 +160,8 @@ BackgroundPrint::~BackgroundPrint() {
 
 void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
     if (run_) {
-        progress_->show();
+        if (!progress_->isVisible())
+            showProgress();
         progress_->raise();
         progress_->activateWindow();
         return;
@@ -192,6 +202,16 @@ void BackgroundPrint::ended(const std::shared_ptr<Run>& run) {
     std::erase(cancelled_, run);
     if (run->cancelFailed && !overdue(run->started))
         platform::reportError(run->error);
+}
+
+void BackgroundPrint::showProgress() {
+    // Centred on the window each time it shows, by the outer sizes.
+    progress_->adjustSize();
+    platform::placeFrame(progress_, [this] {
+        return platform::centredIn(platform::outerFrame(window_),
+                                   platform::outerFrame(progress_).size());
+    });
+    progress_->show();
 }
 
 void BackgroundPrint::giveUp() {

@@ -48,6 +48,7 @@ private:
     // The printing thread has ended the run.
     void ended(const std::shared_ptr<Run>& run);
     void giveUp();
+    void showProgress();
     void end();
 
     QWidget* window_;

@@ -7,10 +7,12 @@
 
 #include "app/application.h"
 #include "app/session_end.h"
+#include "platform/session_bus.h"
 #include "platform/termination_signals.h"
 
 int main(int argc, char* argv[]) {
     trelvino::app::choosePlatform();
+    trelvino::platform::declareMissingSessionBus();
     QApplication application(argc, argv);
     trelvino::app::Application program;
     const auto sessionEnd = trelvino::app::endSessionLikeTheUser(program.windows());

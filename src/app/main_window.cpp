@@ -24,6 +24,7 @@
 #include "platform/controls.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
+#include "platform/wayland_frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
 
@@ -107,6 +108,7 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
 
     // The client area keeps its size; the window is not resizable.
     setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
+    platform::frameForWayland(this, platform::TitleButtons::MinimiseAndClose);
 }
 
 TfrmMain::~TfrmMain() {

@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "dialogs/options_dialog.h"
+#include "platform/display_lost.h"
 #include "platform/error_box.h"
 #include "platform/termination_signals.h"
 #include "platform/wiring.h"
@@ -95,6 +96,16 @@ std::unique_ptr<platform::TerminationSignals> endSessionLikeTheUser(Windows& win
     });
     platform::onSignal(qApp, &QCoreApplication::aboutToQuit, signals.get(),
                        [exiting] { *exiting = true; });
+    // The display is gone (the compositor ended, or closed the connection):
+    // the toolkit ends the program right after, so the exit's save runs
+    // now, its errors on standard error, no box.
+    platform::onDisplayLost([&windows, report] {
+        if (!windows.frmMain || !windows.frmOptionen || !windows.frmMain->initialValuesApplied())
+            return;
+        if (!report->started())
+            report->start();
+        windows.frmOptionen->SpeichernOptionen(dialogs::TfrmOptionen::SaveSender::Dialog);
+    });
 #ifndef QT_NO_SESSIONMANAGER
     // The session may still be cancelled: save now and keep running; the
     // session manager ends the program afterwards if the session ends.

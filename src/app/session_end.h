@@ -7,6 +7,8 @@
 // that comes while the exit is already under way (a box of the exit open,
 // the exit's save waiting for another program's lock) ends every loop at
 // once: the program ends within moments in every state.
+// A display connection lost for good saves the same way, just before the
+// toolkit ends the program.
 #pragma once
 
 #include <memory>

@@ -10,6 +10,7 @@
 #include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/links.h"
+#include "platform/wayland_frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
 
@@ -51,6 +52,7 @@ void makeLink(platform::Label* label, const QString& hint) {
     label->setCursor(Qt::PointingHandCursor);
     // The links' hints show whatever the tooltip switch says.
     platform::setHint(label, hint, platform::HintMode::Always);
+    label->makeKeyboardLink();
 }
 
 // A sunken horizontal line across the box.
@@ -119,8 +121,10 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(108, 136, 73, 25);
     btnOK->setFocusPolicy(Qt::ClickFocus);
-    platform::onClick(
-        btnOK, this, [this] { accept(); });
+    platform::onClick(btnOK, this, [this] { accept(); });
+
+    platform::chainTabOrder({lblMailadresse, lblWebadresse});
+    platform::frameForWayland(this);
 
     platform::onEvent([this] { FormCreate(); });
 }
@@ -136,6 +140,9 @@ void TfrmInfo::showEvent(QShowEvent* event) {
 }
 
 void TfrmInfo::FormShow() {
+    // Each showing starts on the box itself, not on a link: Enter closes
+    // it, Tab reaches the mail link and then the web link.
+    setFocus(Qt::OtherFocusReason);
     // Measured here rather than at start: the box's own face is loaded only
     // when someone opens it.
     lblWebadresse->resize(lblWebadresse->width(),

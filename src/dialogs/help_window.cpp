@@ -9,7 +9,12 @@
 // negative top. Wayland gives a client neither the global position of its
 // windows nor the right to place them, and no moves while the user drags;
 // the program therefore runs through XWayland where the session offers it
-// (see choosePlatform).
+// (see choosePlatform). As a Wayland client it leaves the help window where
+// the compositor puts it, owned by the main window.
+//
+// On several monitors the help window docks within the monitor that holds
+// the main window's centre: its bottom edge decides between below and
+// above.
 #include "dialogs/help_window.h"
 
 #include <QEvent>
@@ -19,11 +24,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <optional>
 
 #include "dialogs/help_texts.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
+#include "platform/wayland_frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
 
@@ -114,8 +121,8 @@ QString joinedLines(std::span<const char* const> lines) {
 
 } // namespace
 
-QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenHeight) {
-    const int roomBelow = screenHeight - mainFrame.top() - mainFrame.height();
+QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenBottom) {
+    const int roomBelow = screenBottom - mainFrame.top() - mainFrame.height();
     const int top = roomBelow < helpHeight ? mainFrame.top() - helpHeight
                                            : mainFrame.top() + mainFrame.height();
     return {mainFrame.left(), top};
@@ -132,16 +139,23 @@ QPoint reachablePosition(QPoint docked, QSize size, const QRect& screen, int tit
 }
 
 TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A window of its own (no parent widget: its look is its own), but a
+    // dialog of the main window to the window system, transient for it (see
+    // event): the window manager keeps it with the main window, on the
+    // same virtual desktop, and a Wayland compositor keeps it over it.
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("Hilfe zu Trelvino"));
+    // A screen reader meets it as a window with its title.
+    platform::setAccessibleWindowRole(this);
     platform::setFixedClientSize(this, clientWidth, clientHeight);
     // The same page control as the main window's: its tabs highlight under
     // the pointer (the style alone draws no hover).
     PageControl = new platform::TabPages(this, "PageControl");
     PageControl->setGeometry(7, 8, 418, 161);
+    platform::frameForWayland(this);
 }
 
 void TfrmHilfe::ensurePages() {
@@ -191,21 +205,29 @@ void TfrmHilfe::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmHilfe::event(QEvent* event) {
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         ensurePages();
+        // The native window exists now and is not yet mapped. Only a
+        // window system that keeps owned windows with their owner (X11,
+        // Wayland) is told.
+        if (platform::keepsOwnedWindows() && windowHandle() && mainWindow_->windowHandle())
+            windowHandle()->setTransientParent(mainWindow_->windowHandle());
+    }
     if (event->type() == QEvent::WindowActivate)
         platform::onEvent([this] { SetPosition(); });
     return QWidget::event(event);
 }
 
 void TfrmHilfe::SetPosition() {
+    if (platform::onWayland())
+        return; // the compositor places it
     // Outer sizes; docked again once the window manager has framed it.
     platform::placeFrame(this, [this] {
-        const QRect screen = platform::primaryScreen();
+        const QRect main = platform::outerFrame(mainWindow_);
+        const QRect screen = platform::monitorAt(main.center());
         const QRect own = platform::outerFrame(this);
-        return reachablePosition(
-            dockedPosition(platform::outerFrame(mainWindow_), own.height(), screen.height()),
-            own.size(), screen, platform::titleBarHeight(this));
+        return reachablePosition(dockedPosition(main, own.height(), screen.top() + screen.height()),
+                                 own.size(), screen, platform::titleBarHeight(this));
     });
 }
 

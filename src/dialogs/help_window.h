@@ -15,15 +15,16 @@ class QTabWidget;
 
 namespace trelvino::dialogs {
 
-// Where the help window docks, in outer (frame) coordinates: left edges
-// aligned; directly below the main window, or directly above it when the
-// room below it on a screen of the given height is less than the help
-// window's height (then even at a negative top).
-QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenHeight);
+// Where the help window docks, in outer (frame) coordinates of the desktop:
+// left edges aligned; directly below the main window, or directly above it
+// when the room below it, down to the bottom edge of the main window's
+// monitor (its top plus its height), is less than the help window's height
+// (then even at a negative top).
+QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenBottom);
 
 // The docked place, unless the window would stand wholly off every screen
-// there: then moved just far enough onto `screen` (the primary one) to show
-// its title bar.
+// there: then moved just far enough onto `screen` (the main window's
+// monitor) to show its title bar.
 QPoint reachablePosition(QPoint docked, QSize size, const QRect& screen, int titleHeight);
 
 class TfrmHilfe : public QWidget {

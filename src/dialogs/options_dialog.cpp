@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/frame.h"
 #include "platform/group_frame.h"
+#include "platform/wayland_frame.h"
 #include "platform/window.h"
 #include "platform/wiring.h"
 #include "settings/window_state.h"
@@ -98,6 +99,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
 
     platform::chainTabOrder(saveBoxes + QList<QWidget*>{btnSpeichern} + otherBoxes +
                             QList<QWidget*>{btnOK});
+    platform::frameForWayland(this);
 }
 
 void TfrmOptionen::saveAtExit() {

@@ -119,6 +119,10 @@ public:
     void setTextUtf8(const std::string& text) { setCaption(QString::fromStdString(text)); }
     // Runs when the left button is released over the label it was pressed on.
     void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+    // Makes a clickable label a link the keyboard reaches: a tab stop that
+    // Enter or Space opens as a click does, with the focus frame drawn
+    // around its text while it has the focus.
+    void makeKeyboardLink();
     // An auto-sized label grows at most to the right edge of `bound` (its
     // parent, or a sibling such as the frame it sits in), less `inset`
     // pixels. A caption too long for that is drawn cut with "…", and its
@@ -130,6 +134,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "numbers/errors.h"
+#include "platform/wayland_frame.h"
 
 namespace trelvino::platform {
 
@@ -77,6 +78,7 @@ void MessageErrorBox::show(const std::string& boxText) {
                     QMessageBox::Ok, owner());
     // The quoted text is the user's: shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    frameForWayland(&box);
     box.exec();
 }
 

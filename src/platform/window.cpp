@@ -2,6 +2,8 @@
 #include "platform/window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace trelvino::platform {
 
@@ -17,6 +20,7 @@ namespace {
 
 constexpr char hintModeProperty[] = "trelvinoHintMode";
 constexpr char hintsOffProperty[] = "trelvinoHintsOff";
+constexpr char windowRoleProperty[] = "trelvinoWindowRole";
 
 class HintFilter : public QObject {
 public:
@@ -134,6 +138,28 @@ void setFixedClientSize(QWidget* window, int width, int height) {
 QRect primaryScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect monitorAt(QPoint point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    return screen ? screen->geometry() : primaryScreen();
+}
+
+bool keepsOwnedWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+void setAccessibleWindowRole(QWidget* window) {
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget || !widget->property(windowRoleProperty).toBool())
+                return nullptr;
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        });
+    window->setProperty(windowRoleProperty, true);
 }
 
 QPoint centredIn(const QRect& area, const QSize& size) {

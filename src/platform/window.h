@@ -48,6 +48,18 @@ void setFixedClientSize(QWidget* window, int width, int height);
 
 // The full geometry of the primary screen.
 QRect primaryScreen();
+// The full geometry of the monitor that holds a point of the desktop; the
+// primary screen's when none does.
+QRect monitorAt(QPoint point);
+
+// Whether the window system keeps an owned (transient) window with its
+// owner: stacked above it, on its virtual desktop (X11 and Wayland; not the
+// offscreen platform of the tests).
+bool keepsOwnedWindows();
+
+// Makes a window without a role of its own (a plain widget) a window to
+// the accessibility tree (a frame), named by its title.
+void setAccessibleWindowRole(QWidget* window);
 
 // Where a window of the given outer size stands centred in the area: half
 // the area's size minus half the window's, each half rounded towards zero.

@@ -1,6 +1,6 @@
 // The about box: the title with its shadow, the centring on the main window
-// (also off the screen), the links handed to the desktop, their hints and
-// the two ways of closing it.
+// (also off the screen), the links handed to the desktop (by click and by
+// keys), their hints and the two ways of closing it.
 #include <QAction>
 #include <QFrame>
 #include <QHelpEvent>
@@ -95,6 +95,30 @@ TEST_F(AboutBox, TheLinksOpenTheAuthorsMailAndWebAddress) {
     EXPECT_EQ(info->lblWebadresse->text(), "https://trelvino.example");
     EXPECT_EQ(info->lblMailadresse->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(info->lblWebadresse->font().underline());
+}
+
+TEST_F(AboutBox, TabReachesTheLinksWhichEnterAndSpaceOpenWithAVisibleFocus) {
+    showInfo();
+    info->activateWindow();
+    QApplication::processEvents();
+    // Each showing starts on the box itself: Enter there would close it.
+    EXPECT_EQ(QApplication::focusWidget(), info);
+    const QImage unfocused = info->lblMailadresse->grab().toImage();
+    QTest::keyClick(info, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), info->lblMailadresse);
+    EXPECT_NE(info->lblMailadresse->grab().toImage(), unfocused) << "the focus shows";
+    QTest::keyClick(info->lblMailadresse, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), info->lblWebadresse);
+    QTest::keyClick(info->lblWebadresse, Qt::Key_Space);
+    QTest::keyClick(info->lblWebadresse, Qt::Key_Enter, Qt::KeypadModifier);
+    // Other keys and a key with Ctrl open nothing.
+    QTest::keyClick(info->lblWebadresse, Qt::Key_A);
+    QTest::keyClick(info->lblWebadresse, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(links.urls, QStringList({"mailto:trelvino@example.org?subject=Trelvino",
+                                       "https://trelvino.example", "https://trelvino.example"}));
+    EXPECT_TRUE(info->isVisible());
+    info->close();
 }
 
 TEST_F(AboutBox, TheLinkHintsShowWithTooltipsSwitchedOff) {

@@ -258,7 +258,7 @@ TEST(DockingRule, BelowWhenThereIsRoomOtherwiseAbove) {
         const char* name;
         QRect main;
         int helpHeight;
-        int screenHeight;
+        int screenBottom;
         QPoint expected;
     };
     const Case cases[] = {
@@ -267,9 +267,16 @@ TEST(DockingRule, BelowWhenThereIsRoomOtherwiseAbove) {
         {"plenty of room goes below", {-30, 10, 437, 300}, 181, 1024, {-30, 310}},
         {"main window below the screen's bottom", {5, 900, 437, 300}, 181, 1024, {5, 719}},
         {"a low screen gives a negative top", {0, 100, 437, 300}, 181, 450, {0, -81}},
+        // A 1024 x 768 monitor right of a 1280 x 1024 one: its own bottom
+        // edge counts, not the primary one's height.
+        {"right monitor, too low for below", {1400, 400, 437, 300}, 181, 768, {1400, 219}},
+        {"right monitor, room below", {1400, 60, 437, 300}, 181, 768, {1400, 360}},
+        // A monitor below another: its bottom edge is its top plus height.
+        {"lower monitor, room below", {100, 1100, 437, 300}, 181, 1024 + 768, {100, 1400}},
+        {"lower monitor, too low", {100, 1400, 437, 300}, 181, 1024 + 768, {100, 1219}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dialogs::dockedPosition(c.main, c.helpHeight, c.screenHeight), c.expected)
+        EXPECT_EQ(dialogs::dockedPosition(c.main, c.helpHeight, c.screenBottom), c.expected)
             << c.name;
 }
 

@@ -260,6 +260,16 @@ e2e_only_main_window() { # TITLE TENTHS
     return 1
 }
 
+# F1 on the main window; the help window, once framed, in $help and its
+# outer size in $help_w and $help_h.
+e2e_open_help() {
+    e2e_focus "$e2e_wid" >/dev/null
+    xdotool key F1
+    help=$(e2e_wait_window "Hilfe zu Trelvino") || return 1
+    e2e_wait_framed "$help"
+    read -r _ _ help_w help_h < <(e2e_outer "$help")
+}
+
 # The window a window is transient for (WM_TRANSIENT_FOR), as a decimal id;
 # empty when none.
 e2e_transient_for() {

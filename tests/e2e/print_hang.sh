@@ -116,6 +116,32 @@ e2e_check "the progress window appears within half a second" between "$shown_aft
 e2e_check "the window answers meanwhile: the accessibility tree shows \"Drucke …\"" \
     label_shown "Drucke …"
 [[ -n $progress_wid ]] && e2e_screenshot "$(e2e_root_window)" print_hang-progress >/dev/null
+# Centred on the main window at each showing (outer sizes, halves rounded
+# towards zero), and offering neither minimise nor maximise: the motif
+# functions it asks of a window manager lack both (8 and 16) and "all" (1),
+# and its size is fixed (minimum and maximum size alike), which is what
+# makes a window manager such as openbox leave maximise out.
+centred_on_main() {
+    local mx my mw mh pw ph expected
+    read -r mx my mw mh < <(e2e_outer "$e2e_wid")
+    read -r _ _ pw ph < <(e2e_outer "$progress_wid")
+    expected="$((mx + mw / 2 - pw / 2)) $((my + mh / 2 - ph / 2)) $pw $ph"
+    e2e_equal "$expected" "$(e2e_outer_is "$progress_wid" "$expected")"
+}
+no_min_max() {
+    local functions
+    functions=$(xprop -id "$progress_wid" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
+    [[ -n "$functions" ]] && ((functions & 25)) && { e2e_log "  motif functions $functions"; return 1; }
+    [[ -n "$functions" ]] || return 1
+    local hints minimum maximum
+    hints=$(xprop -id "$progress_wid" WM_NORMAL_HINTS 2>/dev/null)
+    minimum=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+    maximum=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+    [[ -n "$minimum" && "$minimum" == "$maximum" ]] ||
+        { e2e_log "  sizes from \"$minimum\" to \"$maximum\""; return 1; }
+}
+e2e_check "the progress window is centred on the main window" centred_on_main
+e2e_check "the progress window offers neither minimise nor maximise" no_min_max
 e2e_focus "$progress_wid"
 start=$(now)
 xdotool key Return # Abbrechen holds the focus
@@ -125,10 +151,13 @@ e2e_check "Abbrechen: no error box follows" no_second_window 1
 e2e_check "the program still runs" e2e_alive "$e2e_app_pid"
 
 # Left alone, the printout gives up after the bound with the service named.
+# The main window moved first: the progress window follows it.
+xdotool windowmove --sync "$e2e_wid" 100 80
 e2e_focus "$e2e_wid"
 start=$(now)
 xdotool key ctrl+p
 e2e_check "Ctrl+P again: the progress window appears" find_progress 2
+e2e_check "the progress window is centred on the moved main window" centred_on_main
 # Meanwhile the private cupsd is frozen, and the back end tries it.
 kill -STOP "$cups_pid"
 demo_start frozen_cupsd "$CUPS_SERVER"

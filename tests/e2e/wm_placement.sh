@@ -70,19 +70,10 @@ e2e_screenshot root "wm-placement-$TRELVINO_E2E_WM-start" >/dev/null
 
 # --- help window: docked below, round after round (on a bare X server the
 # window cannot be closed from outside, so one round)
-# F1 on the main window; the help window, once framed, in $help and its
-# outer size in $help_w and $help_h.
-open_help() {
-    e2e_focus "$e2e_wid" >/dev/null
-    xdotool key F1
-    help=$(e2e_wait_window "Hilfe zu Trelvino") || return 1
-    e2e_wait_framed "$help"
-    read -r _ _ help_w help_h < <(e2e_outer "$help")
-}
 rounds=4
 ((managed)) || rounds=1
 for ((round = 1; round <= rounds; round++)); do
-    open_help || { e2e_check "F1 shows the help window" false; break; }
+    e2e_open_help || { e2e_check "F1 shows the help window" false; break; }
     e2e_check "round $round: the help window docks below the main window" placed "$help" \
         "$main_x $((main_y + main_h)) $help_w $help_h"
     ((round == 1)) && e2e_screenshot root "wm-placement-$TRELVINO_E2E_WM-help" >/dev/null
@@ -108,7 +99,7 @@ if ((managed)); then
         top=$((screen_h - main_h - help_h + 1))
         [[ $room == exact ]] && top=$((screen_h - main_h - help_h))
         e2e_check "the main window moves to outer top $top" move_main_to "$top"
-        open_help
+        e2e_open_help
         expected_top=$((main_y - help_h))
         [[ $room == exact ]] && expected_top=$((main_y + main_h))
         e2e_check "room below $room: the help window docks at outer top $expected_top" \
