@@ -267,6 +267,7 @@ e2e_open_help() {
     xdotool key F1
     help=$(e2e_wait_window "Hilfe zu Trelvino") || return 1
     e2e_wait_framed "$help"
+    # shellcheck disable=SC2034 # for the caller
     read -r _ _ help_w help_h < <(e2e_outer "$help")
 }
 

@@ -53,6 +53,7 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\nexit 1\n' "$e2e_tmp/dbus-launch.
     >"$tools/dbus-launch"
 chmod +x "$tools/dbus-launch"
 launcher="$(dirname "$program")/run"
+# shellcheck disable=SC2016 # $PATH is the launcher's own
 printf '#!/bin/sh\nPATH="%s:$PATH" exec "%s"\n' "$tools" "$program" >"$launcher"
 chmod +x "$launcher"
 bus_pid() { xprop -root _DBUS_SESSION_BUS_PID 2>/dev/null | sed -n 's/.*= *//p'; }
@@ -130,6 +131,7 @@ type_width() {
     timeout 5 xdotool windowfocus --sync "$weston_window"
     keys End BackSpace BackSpace BackSpace
     xdotool type --delay 50 "$1"
+    # shellcheck disable=SC2016 # expanded by eval
     e2e_equal "$1" "$(e2e_poll "$1" eval 'e2e_dump && e2e_field Rumpfbreite "$e2e_tree_file"')"
 }
 keys() { xdotool key --delay 100 "$@"; }
