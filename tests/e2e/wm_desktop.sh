@@ -100,11 +100,18 @@ not_alone() { # DIALOG: with the dialog minimised the main window is not left sh
     viewable "$1" || ! viewable "$e2e_wid" ||
         { e2e_log "  the main window stands alone while the dialog is minimised"; return 1; }
 }
+active_either() { # DIALOG: the window manager has given the focus to it or the main window
+    local active
+    active=$(e2e_active_window)
+    [[ $active == "$1" || $active == "$e2e_wid" ]] && echo yes
+}
 back_with_main() { # DIALOG: bringing the main window back brings the dialog back, active
     xdotool windowactivate "$e2e_wid" 2>/dev/null
     # A click into the main window, off the dialog centred on it, once the
-    # window manager has shown both again.
-    [[ $(e2e_poll yes shown_both "$1") == yes ]] && xdotool mousemove --window "$e2e_wid" 15 290 click 1
+    # window manager has shown both again and given one of them the focus.
+    [[ $(e2e_poll yes shown_both "$1") == yes ]] || return 1
+    e2e_poll yes active_either "$1" >/dev/null
+    xdotool mousemove --window "$e2e_wid" 15 290 click 1
     e2e_equal "$1" "$(e2e_poll "$1" e2e_active_window)" && viewable "$1"
 }
 modal_round() { # KEYS TITLE NAME (KEYS: the key strokes, separated by blanks)
