@@ -14,6 +14,13 @@
 
 namespace trelvino::bench {
 
+// The window runs offscreen unless QT_QPA_PLATFORM says otherwise; called
+// before the application object is made.
+inline void offscreenUnlessChosen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 // The program's windows started, and their first activation done (it
 // fills in the initial values); run by hand when none comes within 5 s.
 inline app::TfrmMain& startedMainWindow(app::Application& program) {

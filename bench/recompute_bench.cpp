@@ -62,8 +62,7 @@ void report(const char* what, const Summary& s) {
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(11, std::atoi(argv[1])) : 20001;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    trelvino::bench::offscreenUnlessChosen();
     QApplication qt(argc, argv);
 
     // The bare computation, on texts held in memory.

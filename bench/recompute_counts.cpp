@@ -44,8 +44,7 @@ void count(const char* name, int calls, Prepare prepare, Step step) {
 
 int main(int argc, char* argv[]) {
     const int calls = argc > 1 ? std::max(2, std::atoi(argv[1])) : 10;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    trelvino::bench::offscreenUnlessChosen();
     QApplication qt(argc, argv);
     app::Application program;
     app::TfrmMain& main = bench::startedMainWindow(program);
