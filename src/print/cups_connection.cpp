@@ -1,8 +1,11 @@
 // Bounded connections to the print server. Connecting is tried in short
 // slices until the deadline (a server that takes the connection and never
 // answers, or a stopped one whose socket still queues connections, hang
-// without them); every wait for an answer asks keepWaiting each quarter of
-// a second whether to go on.
+// without them). libcups asks keepWaiting whether to go on only when the
+// server has been quiet for a quarter of a second, so a server that sends
+// a byte now and then would keep it waiting for ever: a watch of its own
+// shuts the socket down at the deadline or the cancellation, whatever
+// arrives meanwhile.
 #include "print/cups_connection.h"
 
 #include <cups/cups.h>
@@ -22,6 +25,8 @@ namespace trelvino::print {
 namespace {
 
 constexpr auto connectSlice = std::chrono::milliseconds(250);
+// How soon the watch notices a cancellation.
+constexpr auto cancelPoll = std::chrono::milliseconds(100);
 constexpr double waitSlice = 0.25; // seconds
 constexpr int usualPort = 631;
 
@@ -99,23 +104,61 @@ CupsConnection::CupsConnection(PrintClock::time_point deadline, const std::atomi
     }
     httpAddrFreeList(addresses);
     httpSetTimeout(http_, waitSlice, &CupsConnection::keepWaiting, this);
+    watch_ = std::thread([this] { watch(); });
 }
 
 CupsConnection::~CupsConnection() {
+    if (watch_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        watch_.join();
+    }
     httpClose(http_);
 }
 
+void CupsConnection::setDeadline(PrintClock::time_point deadline) {
+    {
+        const std::lock_guard lock(mutex_);
+        deadline_ = deadline;
+    }
+    changed_.notify_all();
+}
+
+void CupsConnection::finishAfterCancel(std::optional<PrintClock::duration> grace) {
+    {
+        const std::lock_guard lock(mutex_);
+        grace_ = grace;
+    }
+    changed_.notify_all();
+}
+
+void CupsConnection::watch() {
+    std::unique_lock lock(mutex_);
+    while (!closing_) {
+        const auto now = PrintClock::now();
+        const bool cancelled = cancelled_ && cancelled_->load();
+        if (cancelled && !cancelNoticed_)
+            cancelNoticed_ = now;
+        PrintClock::time_point end = deadline_;
+        if (cancelled)
+            end = grace_ ? std::min(deadline_, *cancelNoticed_ + *grace_) : now;
+        if (now >= end) {
+            givenUpAt_ = now;
+            (cancelled ? cancelledSeen_ : timedOut_) = true;
+            // The request being sent or answered fails at once; the socket
+            // itself stays the connection's until it is closed.
+            shutdown(httpGetFd(http_), SHUT_RDWR);
+            return;
+        }
+        changed_.wait_until(lock, std::min(end, now + cancelPoll));
+    }
+}
+
 int CupsConnection::keepWaiting(http_t*, void* data) {
-    auto* self = static_cast<CupsConnection*>(data);
-    if (self->cancelled_ && self->cancelled_->load()) {
-        self->cancelledSeen_ = true;
-        return 0;
-    }
-    if (PrintClock::now() >= self->deadline_) {
-        self->timedOut_ = true;
-        return 0;
-    }
-    return 1;
+    return static_cast<CupsConnection*>(data)->givenUp() ? 0 : 1;
 }
 
 void CupsConnection::throwIfGivenUp() const {
@@ -130,8 +173,17 @@ std::string CupsConnection::serviceSays(const std::string& what) const {
 }
 
 std::string CupsConnection::silence() const {
-    return serviceSays("antwortet nicht") + ": keine Antwort nach " +
-           std::to_string(boundSeconds_) + " s";
+    return serviceSays("antwortet nicht") + ": " + noAnswer();
+}
+
+std::string CupsConnection::noAnswer() const {
+    long seconds = boundSeconds_;
+    if (timedOut_) {
+        const std::lock_guard lock(mutex_);
+        seconds = std::max<long>(
+            1, std::chrono::round<std::chrono::seconds>(*givenUpAt_ - opened_).count());
+    }
+    return "keine Antwort nach " + std::to_string(seconds) + " s";
 }
 
 } // namespace trelvino::print

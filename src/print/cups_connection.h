@@ -1,10 +1,15 @@
 // A connection to the print server whose every wait is bounded: connecting
 // and each answer end at a deadline, or at once when the printout is
-// cancelled, and then tell which of the two it was.
+// cancelled, and then tell which of the two it was; however the server
+// answers, byte by byte too.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "print/print_control.h"
 #include "print/printer_error.h"
@@ -31,27 +36,51 @@ public:
     _http_s* http() const { return http_; }
     const std::string& server() const { return server_; }
 
+    // Moves the end of the request under way and of every later one.
+    void setDeadline(PrintClock::time_point deadline);
+    // While set, a cancellation lets the request under way run on for this
+    // long (within the deadline), so that its answer tells what it did on
+    // the server; unset, a cancellation ends it at once.
+    void finishAfterCancel(std::optional<PrintClock::duration> grace);
+
     // After a request failed: throws PrintCancelled or the server's silence
-    // when a wait ended for one of them; returns otherwise.
+    // when a wait ended for one of them; returns otherwise. Once given up,
+    // the connection is closed for every later request.
     void throwIfGivenUp() const;
+    bool givenUp() const { return timedOut_ || cancelledSeen_; }
     bool timedOut() const { return timedOut_; }
     bool cancelled() const { return cancelledSeen_; }
 
     // "Der Druckdienst „S“ …" with what follows.
     std::string serviceSays(const std::string& what) const;
     std::string silence() const;
+    // "keine Antwort nach N s": the bound the connection was opened with,
+    // or once it gave up at its deadline, the seconds it waited.
+    std::string noAnswer() const;
 
 private:
     static int keepWaiting(_http_s* http, void* self);
+    // The watch's thread: ends the connection at the deadline or at the
+    // cancellation, even while the server keeps sending.
+    void watch();
 
+    PrintClock::time_point opened_ = PrintClock::now();
     PrintClock::time_point deadline_;
     const std::atomic<bool>* cancelled_;
     std::string host_;
     std::string server_; // as the user knows it: with its port where not the usual
     _http_s* http_ = nullptr;
     long boundSeconds_;
-    bool timedOut_ = false;
-    bool cancelledSeen_ = false;
+    std::atomic<bool> timedOut_{false};
+    std::atomic<bool> cancelledSeen_{false};
+
+    mutable std::mutex mutex_; // the watch's state below
+    std::condition_variable changed_;
+    std::optional<PrintClock::duration> grace_;
+    std::optional<PrintClock::time_point> cancelNoticed_;
+    std::optional<PrintClock::time_point> givenUpAt_;
+    bool closing_ = false;
+    std::thread watch_;
 };
 
 } // namespace trelvino::print

@@ -6,8 +6,15 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
+#include <QString>
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "print/cups_connection.h"
 #include "print/printer_error.h"
@@ -18,6 +25,11 @@ namespace trelvino::print {
 namespace {
 
 constexpr double cmPerInch = 2.54;
+// The name the job is sent with; none, and the server calls it "Untitled".
+constexpr const char* jobName = nullptr;
+// How far the server's clock may be from ours, in seconds, for a job
+// found by the time it was made.
+constexpr long clockSlack = 2;
 
 std::string quoted(const std::string& name) {
     return "„" + name + "“";
@@ -68,8 +80,9 @@ struct JobState {
     }
 };
 
-JobState jobState(http_t* http, cups_dest_t* dest, int job) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+// A request about the printer's jobs, asked as the user.
+ipp_t* jobRequest(ipp_op_t operation, cups_dest_t* dest) {
+    ipp_t* request = ippNewRequest(operation);
     const char* printer = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     char uri[1024];
     if (!printer) {
@@ -78,9 +91,14 @@ JobState jobState(http_t* http, cups_dest_t* dest, int job) {
         printer = uri;
     }
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
+    return request;
+}
+
+JobState jobState(http_t* http, cups_dest_t* dest, int job) {
+    ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, dest);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
     static const char* const wanted[] = {"job-state", "number-of-documents"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                   wanted);
@@ -97,6 +115,80 @@ JobState jobState(http_t* http, cups_dest_t* dest, int job) {
     }
     ippDelete(response);
     return state;
+}
+
+// A job of the user's not yet ended, as the queue lists it.
+struct QueuedJob {
+    int id = 0;
+    std::string name; // "" when the server gives none
+    std::string user;
+    long created = -1; // the server's clock, in seconds; -1 when not given
+    int documents = -1;
+};
+
+// Whether a queued job is the one that a job request left without an
+// answer made: the printout's name, the user, made between the request and
+// the search (give or take the clocks' difference), and still without a
+// document, which the printout never sent.
+bool isOwnJob(const QueuedJob& job, const char* sentName, const std::string& user, long asked,
+              long searched) {
+    const bool named = sentName ? job.name == sentName : job.name.empty() || job.name == "Untitled";
+    return named && job.user == user && job.created >= asked - clockSlack &&
+           job.created <= searched + clockSlack && job.documents <= 0;
+}
+
+std::vector<QueuedJob> queuedJobs(http_t* http, cups_dest_t* dest) {
+    ipp_t* request = jobRequest(IPP_OP_GET_JOBS, dest);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr,
+                 "not-completed");
+    static const char* const wanted[] = {"job-id", "job-name", "job-originating-user-name",
+                                         "time-at-creation", "number-of-documents"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(wanted), nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    std::vector<QueuedJob> jobs;
+    QueuedJob job;
+    // The jobs follow each other in groups of their own.
+    const auto close = [&] {
+        if (job.id > 0)
+            jobs.push_back(job);
+        job = QueuedJob{};
+    };
+    if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+        for (ipp_attribute_t* attr = ippFirstAttribute(response); attr;
+             attr = ippNextAttribute(response)) {
+            const char* name = ippGetName(attr);
+            if (ippGetGroupTag(attr) != IPP_TAG_JOB || !name) {
+                close();
+                continue;
+            }
+            const std::string_view field = name;
+            const char* text = ippGetString(attr, 0, nullptr);
+            if (field == "job-id")
+                job.id = ippGetInteger(attr, 0);
+            else if (field == "job-name")
+                job.name = text ? text : "";
+            else if (field == "job-originating-user-name")
+                job.user = text ? text : "";
+            else if (field == "time-at-creation")
+                job.created = ippGetInteger(attr, 0);
+            else if (field == "number-of-documents")
+                job.documents = ippGetInteger(attr, 0);
+        }
+        close();
+    }
+    ippDelete(response);
+    return jobs;
+}
+
+// A sentence of the printout's own, through the program's catalogue while
+// the toolkit may be used, else in German; %1 and %2 take the arguments.
+std::string sentence(ToolkitGate& toolkit, const char* german, const std::string& first,
+                     const std::string& second) {
+    QString text = QString::fromUtf8(german);
+    toolkit.runIfOpen([&] { text = QCoreApplication::translate("CupsDestination", german); });
+    return text.arg(QString::fromStdString(first), QString::fromStdString(second)).toStdString();
 }
 
 } // namespace
@@ -141,6 +233,9 @@ CupsDestination::~CupsDestination() {
 }
 
 PageSetup CupsDestination::page() const {
+    // A connection given up is asked nothing more (libcups would open it
+    // again, without the bound).
+    connection_->throwIfGivenUp();
     http_t* http = connection_->http();
     // The reverse turns are drawn half round: the job asks for no turn of
     // its own (see print), so the printer gets the page as drawn.
@@ -156,17 +251,30 @@ void CupsDestination::print(std::string_view pdf) const {
     http_t* http = connection_->http();
     if (control_->cancelled)
         throw PrintCancelled();
+    connection_->throwIfGivenUp();
+    // From here on a job may exist: the last part of the printout's time is
+    // kept to check it before a failure is reported.
+    connection_->setDeadline(control_->deadline - control_->checkTime);
     // The page already has the orientation the printer's defaults ask for
     // (a landscape page is turned onto the paper by the server), so the
     // job asks for no further turn.
     cups_option_t* options = nullptr;
     int count = cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, 0, &options);
     int job = 0;
+    const long asked = static_cast<long>(std::time(nullptr));
+    // Abbrechen while the job is being made waits a moment for the answer,
+    // which names the job to cancel.
+    connection_->finishAfterCancel(control_->checkTime);
     const ipp_status_t created =
-        cupsCreateDestJob(http, dest_, info_, &job, nullptr, count, options);
+        cupsCreateDestJob(http, dest_, info_, &job, jobName, count, options);
+    connection_->finishAfterCancel(std::nullopt);
     cupsFreeOptions(count, options);
     if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) {
-        connection_->throwIfGivenUp();
+        if (connection_->givenUp()) {
+            // The server may have made the job without telling its number.
+            cancelUnnumbered(asked);
+            connection_->throwIfGivenUp();
+        }
         fail("Der Drucker " + quoted(name_) + " hat den Ausdruck abgelehnt");
     }
     if (control_->jobCreated)
@@ -175,7 +283,7 @@ void CupsDestination::print(std::string_view pdf) const {
     // The reason a step failed: the server's, or the end of the wait.
     const auto reason = [&]() -> std::string {
         if (connection_->timedOut())
-            return "keine Antwort nach " + std::to_string(printBound.count()) + " s";
+            return connection_->noAnswer();
         // A connection that broke: libcups' error number for it is a guess
         // ("Host is down" for a server that was killed), the fact is not.
         if (httpError(http) != 0 || cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
@@ -183,21 +291,28 @@ void CupsDestination::print(std::string_view pdf) const {
             return "die Verbindung zum Druckdienst ist abgebrochen";
         return cupsLastErrorString();
     };
-    if (control_->cancelled)
-        return notConfirmed(job, "abgebrochen");
+    // Each step starts only on a connection still going.
+    const auto stopped = [&] { return control_->cancelled || connection_->givenUp(); };
+    if (stopped())
+        return notConfirmed(job, control_->cancelled ? "abgebrochen" : reason());
     if (cupsStartDestDocument(http, dest_, info_, job, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1) !=
         HTTP_STATUS_CONTINUE)
         return notConfirmed(job, reason());
     if (cupsWriteRequestData(http, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE) {
         const std::string why = reason();
-        cupsFinishDestDocument(http, dest_, info_);
+        if (!connection_->givenUp())
+            cupsFinishDestDocument(http, dest_, info_);
         return notConfirmed(job, why);
     }
-    if (cupsFinishDestDocument(http, dest_, info_) > IPP_STATUS_OK_CONFLICTING)
+    if (cupsFinishDestDocument(http, dest_, info_) > IPP_STATUS_OK_CONFLICTING || stopped())
         return notConfirmed(job, reason());
     // The server's answer alone may be a stale one: the job must be there,
     // holding its document.
     const JobState confirmed = jobState(http, dest_, job);
+    // Abbrechen that came while the document went off still cancels the job
+    // where it can, and tells the user where it cannot.
+    if (stopped())
+        return notConfirmed(job, reason());
     if (confirmed.completed() || (confirmed.willPrint() && confirmed.documents > 0))
         return;
     notConfirmed(job, confirmed.known ? "Der Druckdienst bestätigt das Dokument nicht" : reason());
@@ -211,7 +326,7 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
     std::unique_ptr<CupsConnection> check;
     std::string silence;
     try {
-        check = std::make_unique<CupsConnection>(PrintClock::now() + jobCheckBound, nullptr);
+        check = std::make_unique<CupsConnection>(PrintClock::now() + control_->checkTime, nullptr);
     } catch (const PrinterError& e) {
         silence = e.what();
     }
@@ -224,12 +339,28 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
                 throw PrinterError(lost + numbered + " ist trotzdem beim Druckdienst angekommen " +
                                    "und wird gedruckt");
         }
-        const ipp_status_t status = cupsCancelDestJob(check->http(), dest_, job);
-        if (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_POSSIBLE ||
-            status == IPP_STATUS_ERROR_NOT_FOUND) {
-            if (cancelled)
-                throw PrintCancelled();
-            throw PrinterError(lost + numbered + " wurde gelöscht; es wird nichts gedruckt");
+        if (!check->givenUp()) {
+            const ipp_status_t status = cupsCancelDestJob(check->http(), dest_, job);
+            // Too late to cancel: the job has ended, and its state tells
+            // whether it printed.
+            JobState ended;
+            if (status == IPP_STATUS_ERROR_NOT_POSSIBLE && !check->givenUp())
+                ended = jobState(check->http(), dest_, job);
+            if (ended.completed()) {
+                if (!cancelled)
+                    return;
+                throw CancelFailed(sentence(control_->toolkit,
+                                            QT_TRANSLATE_NOOP("CupsDestination",
+                                                              "Der Auftrag %1 auf „%2“ war schon "
+                                                              "fertig und wird gedruckt"),
+                                            std::to_string(job), name_));
+            }
+            if (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND ||
+                ended.known) {
+                if (cancelled)
+                    throw PrintCancelled();
+                throw PrinterError(lost + numbered + " wurde gelöscht; es wird nichts gedruckt");
+            }
         }
         silence = check->timedOut() ? check->silence() : cupsLastErrorString();
     }
@@ -240,6 +371,25 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
                            "doch gedruckt: " + silence);
     throw PrinterError(lost + "Ob der Auftrag " + std::to_string(job) +
                        " später doch gedruckt wird, " + "ließ sich nicht prüfen: " + silence);
+}
+
+void CupsDestination::cancelUnnumbered(long asked) const {
+    try {
+        const CupsConnection check(PrintClock::now() + control_->checkTime, nullptr);
+        const std::vector<QueuedJob> jobs = queuedJobs(check.http(), dest_);
+        const long searched = static_cast<long>(std::time(nullptr));
+        // Of two such jobs, the newer is taken: the older one was made first
+        // and may be another printout's that is still sending its document.
+        int own = 0;
+        for (const QueuedJob& queued : jobs)
+            if (isOwnJob(queued, jobName, cupsUser(), asked, searched) && queued.id > own)
+                own = queued.id;
+        if (own > 0 && !check.givenUp())
+            cupsCancelDestJob(check.http(), dest_, own);
+    } catch (const PrinterError&) {
+        // The server cannot be asked: a job it made, if any, holds no
+        // document and prints nothing.
+    }
 }
 
 } // namespace trelvino::print

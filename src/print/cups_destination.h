@@ -44,12 +44,16 @@ public:
 
     // Prints the PDF as one job. Returns once the server has confirmed the
     // document (a stopped printer keeps it queued until it is started
-    // again). A refused job is a PrinterError naming the printer and the
+    // again), or when the job turns out to be printed although a step
+    // failed. A refused job is a PrinterError naming the printer and the
     // server's reason. Any failure once the job exists is "Der Ausdruck auf
     // „Q“ ist nicht sicher angekommen: …", followed by what became of the
     // job: cancelled, still going to be printed, or unknown because the
     // server cannot be asked. PrintCancelled when the control is cancelled
-    // (a job already created is cancelled on the server).
+    // (a job already created is cancelled on the server, one whose number
+    // never came is looked for among the queue's jobs); CancelFailed when
+    // its job could not be cancelled or had already been printed. The whole
+    // of it ends by the control's deadline, the job's check included.
     void print(std::string_view pdf) const;
 
 private:
@@ -59,6 +63,10 @@ private:
     // over a connection of its own; returns when the server had finished
     // it all the same.
     void notConfirmed(int job, const std::string& reason) const;
+    // Finds the job a job request left without an answer may have made,
+    // by its name, user and time, and cancels it; `asked` is the time of
+    // the request, in seconds since the epoch.
+    void cancelUnnumbered(long asked) const;
 
     std::unique_ptr<CupsConnection> connection_;
     PrintControl* control_;

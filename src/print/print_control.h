@@ -14,10 +14,11 @@ namespace trelvino::print {
 using PrintClock = std::chrono::steady_clock;
 
 // The time a printout may take, from the first request to the server's
-// confirmation of the document; a server that has not answered by then is
-// given up.
+// confirmation of the document, whatever the server sends meanwhile; a
+// server that has not answered by then is given up.
 inline constexpr std::chrono::seconds printBound{15};
-// The time a job's check or cancellation may take after a failure.
+// The time a job's check or cancellation may take after a failure; once a
+// job may exist, it is the last part of the printout's own time.
 inline constexpr std::chrono::seconds jobCheckBound{3};
 
 struct PrintControl {
@@ -25,6 +26,10 @@ struct PrintControl {
     // quarter of a second, and a job already created is cancelled.
     std::atomic<bool> cancelled{false};
     PrintClock::time_point deadline = PrintClock::now() + printBound;
+    // Kept back from the deadline, once a job may exist, to check the job
+    // (or find and cancel it) before a failure is reported; and the time
+    // the cancellation of a job may take after Abbrechen.
+    PrintClock::duration checkTime = jobCheckBound;
     // Runs on the printing thread once the server has created the job.
     std::function<void(int job)> jobCreated;
     // The printout's way into the toolkit; a printout that finds it closed

@@ -56,7 +56,7 @@ TEST(PrintAtExit, AHungPrintoutNeverTouchesTheToolkitOnceTheApplicationIsGone) {
     main->PageControl->setCurrentIndex(1);
     main->mnuProgrammDrucken->trigger();
     // The printer named, its settings read; its description comes a byte
-    // at a time, which keeps the printout from ever giving up.
+    // at a time, which keeps the printout in the middle of a request.
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.waitForDescription(0ms); }, 10000));
 
     const auto began = std::chrono::steady_clock::now();

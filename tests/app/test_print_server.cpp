@@ -1,6 +1,7 @@
 // The test print server: one thread takes the connections, one thread per
-// connection reads its HTTP requests and answers them; the IPP messages
-// are read and written with libcups' own functions.
+// connection reads its HTTP requests (with a length or in chunks) and
+// answers them; the IPP messages are read and written with libcups' own
+// functions.
 #include "test_print_server.h"
 
 #include <cups/cups.h>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -22,6 +24,7 @@ namespace {
 
 constexpr const char* printerName = "Langsam";
 constexpr auto tricklePause = std::chrono::milliseconds(100);
+constexpr int firstJob = 41;
 
 bool receive(int connection, std::string& into) {
     char buffer[4096];
@@ -76,6 +79,26 @@ ssize_t writeIpp(void* context, ipp_uchar_t* buffer, std::size_t bytes) {
     return static_cast<ssize_t>(bytes);
 }
 
+// A body sent in chunks, up to its last (empty) one; false when the client
+// went first.
+bool receiveChunked(int connection, std::string& buffer, std::string& body) {
+    for (;;) {
+        std::size_t line;
+        while ((line = buffer.find("\r\n")) == std::string::npos)
+            if (!receive(connection, buffer))
+                return false;
+        const std::size_t size = std::strtoul(buffer.c_str(), nullptr, 16);
+        buffer.erase(0, line + 2);
+        while (buffer.size() < size + 2)
+            if (!receive(connection, buffer))
+                return false;
+        body.append(buffer, 0, size);
+        buffer.erase(0, size + 2);
+        if (size == 0)
+            return true;
+    }
+}
+
 std::string reply(const char* status, const char* type, const std::string& body) {
     return std::string("HTTP/1.1 ") + status + "\r\nContent-Type: " + type +
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -125,6 +148,33 @@ void TestPrintServer::answer(Answer answer) {
     answer_ = answer;
     describing_ = false;
     released_ = false;
+    requests_.clear();
+    paces_.clear();
+}
+
+void TestPrintServer::pace(int operation, Pace pace, std::chrono::milliseconds hold) {
+    const std::lock_guard lock(mutex_);
+    paces_[operation] = Paced{pace, hold};
+}
+
+bool TestPrintServer::waitForRequest(int operation, std::chrono::milliseconds bound) {
+    char name[16];
+    std::snprintf(name, sizeof name, "IPP 0x%04x", static_cast<unsigned>(operation));
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, bound, [&] {
+        return std::find(requests_.begin(), requests_.end(), name) != requests_.end();
+    });
+}
+
+TestPrintServer::Job TestPrintServer::newestJob() {
+    const std::lock_guard lock(mutex_);
+    return jobs_.empty() ? Job{} : jobs_.back();
+}
+
+bool TestPrintServer::waitForJobState(int state, std::chrono::milliseconds bound) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, bound,
+                             [&] { return !jobs_.empty() && jobs_.back().state == state; });
 }
 
 std::vector<std::string> TestPrintServer::requests() {
@@ -189,11 +239,17 @@ void TestPrintServer::serve(int connection) {
         }
         if (strcasecmp(field(head, "Expect").c_str(), "100-continue") == 0)
             sendAll(connection, "HTTP/1.1 100 Continue\r\n\r\n");
-        const std::size_t length = std::strtoul(field(head, "Content-Length").c_str(), nullptr, 10);
-        while (open && buffer.size() < length)
-            open = receive(connection, buffer);
-        const std::string body = buffer.substr(0, length);
-        buffer.erase(0, length);
+        std::string body;
+        if (strcasecmp(field(head, "Transfer-Encoding").c_str(), "chunked") == 0) {
+            open = receiveChunked(connection, buffer, body);
+        } else {
+            const std::size_t length =
+                std::strtoul(field(head, "Content-Length").c_str(), nullptr, 10);
+            while (open && buffer.size() < length)
+                open = receive(connection, buffer);
+            body = buffer.substr(0, length);
+            buffer.erase(0, std::min(length, buffer.size()));
+        }
         open = open && handle(connection, head, body);
     }
     const std::lock_guard lock(mutex_);
@@ -220,6 +276,8 @@ bool TestPrintServer::handle(int connection, const std::string& head, const std:
             trickle(connection);
             return true;
         }
+        if (answer == Answer::Printer && path.ends_with(".ppd"))
+            return sendAll(connection, reply("200 OK", "text/plain", description()));
         return sendAll(connection, reply("404 Not Found", "text/plain", ""));
     }
     ipp_t* request = ippNew();
@@ -234,9 +292,11 @@ bool TestPrintServer::handle(int connection, const std::string& head, const std:
         std::snprintf(name, sizeof name, "IPP 0x%04x", static_cast<unsigned>(operation));
         const std::lock_guard lock(mutex_);
         requests_.emplace_back(name);
+        changed_.notify_all();
     }
+    const bool printer = answer == Answer::Printer;
     const bool knowsPrinter =
-        answer == Answer::SlowDescription &&
+        (answer == Answer::SlowDescription || printer) &&
         (operation == IPP_OP_CUPS_GET_DEFAULT || operation == IPP_OP_GET_PRINTER_ATTRIBUTES);
     ipp_t* response = ippNew();
     int minor = 0;
@@ -255,13 +315,113 @@ bool TestPrintServer::handle(int connection, const std::string& head, const std:
                      uri.c_str());
         ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
         ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+    } else if (printer) {
+        answerAsPrinter(request, response);
     }
     std::string encoded;
     ippSetState(response, IPP_STATE_IDLE);
     ippWriteIO(&encoded, writeIpp, 1, nullptr, response);
     ippDelete(response);
     ippDelete(request);
-    return sendAll(connection, reply("200 OK", "application/ipp", encoded));
+    return deliver(connection, reply("200 OK", "application/ipp", encoded), operation);
+}
+
+void TestPrintServer::answerAsPrinter(ipp_t* request, ipp_t* response) {
+    const auto text = [&](const char* name) {
+        ipp_attribute_t* attr = ippFindAttribute(request, name, IPP_TAG_ZERO);
+        return std::string(attr ? ippGetString(attr, 0, nullptr) : "");
+    };
+    ipp_attribute_t* id = ippFindAttribute(request, "job-id", IPP_TAG_INTEGER);
+    const std::lock_guard lock(mutex_);
+    const auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& known) {
+        return id && known.id == ippGetInteger(id, 0);
+    });
+    const bool ended = job != jobs_.end() && job->state >= IPP_JSTATE_CANCELED;
+    const auto describe = [&](const Job& which) {
+        ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", which.id);
+        ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", which.state);
+        ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "number-of-documents",
+                      which.documents);
+        ippAddString(response, IPP_TAG_JOB, IPP_TAG_NAME, "job-name", nullptr, which.name.c_str());
+        ippAddString(response, IPP_TAG_JOB, IPP_TAG_NAME, "job-originating-user-name", nullptr,
+                     which.user.c_str());
+        ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "time-at-creation",
+                      static_cast<int>(which.created));
+    };
+    ippSetStatusCode(response, IPP_STATUS_OK);
+    switch (ippGetOperation(request)) {
+    case IPP_OP_CREATE_JOB: {
+        const std::string name = text("job-name");
+        jobs_.push_back(Job{jobs_.empty() ? firstJob : jobs_.back().id + 1, IPP_JSTATE_PENDING, 0,
+                            name.empty() ? "Untitled" : name, text("requesting-user-name"),
+                            std::time(nullptr)});
+        describe(jobs_.back());
+        break;
+    }
+    case IPP_OP_SEND_DOCUMENT:
+        if (job == jobs_.end() || ended) {
+            ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_POSSIBLE);
+            break;
+        }
+        // Printed as soon as it is there.
+        job->documents = 1;
+        job->state = IPP_JSTATE_COMPLETED;
+        describe(*job);
+        break;
+    case IPP_OP_GET_JOB_ATTRIBUTES:
+        if (job == jobs_.end())
+            ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+        else
+            describe(*job);
+        break;
+    case IPP_OP_CANCEL_JOB:
+        if (job == jobs_.end())
+            ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);
+        else if (ended)
+            ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_POSSIBLE);
+        else
+            job->state = IPP_JSTATE_CANCELED;
+        break;
+    case IPP_OP_GET_JOBS:
+        for (const Job& queued : jobs_)
+            if (queued.state < IPP_JSTATE_CANCELED) {
+                describe(queued);
+                ippAddSeparator(response);
+            }
+        break;
+    default:
+        ippSetStatusCode(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED);
+    }
+    changed_.notify_all();
+}
+
+// The answer at once, or as the test paced the operation's next one.
+bool TestPrintServer::deliver(int connection, const std::string& answer, int operation) {
+    std::unique_lock lock(mutex_);
+    const auto paced = paces_.find(operation);
+    if (paced == paces_.end()) {
+        lock.unlock();
+        return sendAll(connection, answer);
+    }
+    const Paced how = paced->second;
+    paces_.erase(paced);
+    const auto stop = [this] { return released_ || stopping_; };
+    std::size_t sent = 0;
+    if (how.pace == Pace::Held)
+        changed_.wait_for(lock, how.hold, stop);
+    else
+        while (sent < answer.size() && !changed_.wait_for(lock, tricklePause, stop)) {
+            lock.unlock();
+            const bool ok = sendAll(connection, std::string_view(answer).substr(sent, 1));
+            lock.lock();
+            if (!ok)
+                return false;
+            ++sent;
+        }
+    if (stopping_)
+        return false;
+    lock.unlock();
+    return sendAll(connection, std::string_view(answer).substr(sent));
 }
 
 // The description's head at once, then a byte every tenth of a second
