@@ -205,7 +205,10 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
         throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
                            cupsLastErrorString());
     }
-    cups_dinfo_t* info = cupsCopyDestInfo(connection->http(), dest);
+    // A connection given up is asked nothing more (libcups would open it
+    // again, without the bound).
+    cups_dinfo_t* info =
+        connection->givenUp() ? nullptr : cupsCopyDestInfo(connection->http(), dest);
     if (!info) {
         const std::string name = dest->name;
         cupsFreeDests(1, dest);
@@ -233,9 +236,7 @@ CupsDestination::~CupsDestination() {
 }
 
 PageSetup CupsDestination::page() const {
-    // A connection given up is asked nothing more (libcups would open it
-    // again, without the bound).
-    connection_->throwIfGivenUp();
+    connection_->throwIfGivenUp(); // see defaultPrinter
     http_t* http = connection_->http();
     // The reverse turns are drawn half round: the job asks for no turn of
     // its own (see print), so the printer gets the page as drawn.

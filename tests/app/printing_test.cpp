@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <cups/ipp.h>
+#include <ctime>
+#include <cups/cups.h>
 #include <future>
 #include <thread>
 
@@ -98,7 +99,9 @@ TEST_F(Printing, WhileAPrintoutWaitsOnlyItsOneShotTimersWakeTheWindow) {
 
 // Abbrechen while the printer holds an answer back: the program's job is
 // cancelled once its number is known, found in the queue where it never is,
-// and a job the printer has already printed is named in the box.
+// and a job the printer has already printed is named in the box. Jobs in
+// the queue that are not the printout's stay: another user's, one holding
+// a document, one made a minute before, each under the same name.
 struct LateAbbrechenCase {
     const char* name;
     ipp_op_t held;     // the operation whose answer the printer holds back
@@ -128,21 +131,30 @@ TEST_P(LateAbbrechen, LeavesNoJobQueuedAndTellsWhatPrints) {
     server.pace(row.held, TestPrintServer::Pace::Held, std::chrono::milliseconds(row.holdMs));
     main->mnuProgrammDrucken->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.waitForRequest(row.held, 0ms); }, 10000));
+    const int job = server.newestJob().id;
+    // Come meanwhile, so newer than the printout's own.
+    const std::time_t now = std::time(nullptr);
+    const std::string user = cupsUser();
+    const std::vector<int> others{
+        server.addJob({0, IPP_JSTATE_PENDING, 0, "Untitled", "gast", now}),
+        server.addJob({0, IPP_JSTATE_PENDING, 1, "Untitled", user, now}),
+        server.addJob({0, IPP_JSTATE_PENDING, 0, "Untitled", user, now - 60})};
     auto* progress = main->findChild<QDialog*>("frmDrucken");
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 2000));
     QTest::qWait(row.abbrechenAtMs);
     QTest::keyClick(progress, Qt::Key_Escape);
     EXPECT_FALSE(progress->isVisible()) << "the window waits for the cancellation";
 
-    const int job = server.newestJob().id;
-    EXPECT_TRUE(server.waitForJobState(row.jobEndsAs, 6s))
-        << "job " << job << " ended as " << server.newestJob().state;
+    EXPECT_TRUE(server.waitForJobState(job, row.jobEndsAs, 6s))
+        << "job " << job << " ended as " << server.job(job).state;
     const std::string said = *row.box ? QString::fromUtf8(row.box).arg(job).toStdString() : "";
     if (said.empty())
         QTest::qWait(500); // the printing thread ends meanwhile
     else
         EXPECT_TRUE(QTest::qWaitFor([this] { return !box.texts.empty(); }, 6000));
     EXPECT_EQ(box.texts, said.empty() ? std::vector<std::string>{} : std::vector{said});
+    for (const int other : others)
+        EXPECT_EQ(server.job(other).state, IPP_JSTATE_PENDING) << "job " << other << " was touched";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -166,15 +166,28 @@ bool TestPrintServer::waitForRequest(int operation, std::chrono::milliseconds bo
     });
 }
 
-TestPrintServer::Job TestPrintServer::newestJob() {
+int TestPrintServer::addJob(Job job) {
     const std::lock_guard lock(mutex_);
-    return jobs_.empty() ? Job{} : jobs_.back();
+    job.id = jobs_.empty() ? firstJob : jobs_.back().id + 1;
+    jobs_.push_back(job);
+    return job.id;
 }
 
-bool TestPrintServer::waitForJobState(int state, std::chrono::milliseconds bound) {
+TestPrintServer::Job TestPrintServer::job(int id) {
+    const std::lock_guard lock(mutex_);
+    if (id == 0)
+        return jobs_.empty() ? Job{} : jobs_.back();
+    const auto found =
+        std::find_if(jobs_.begin(), jobs_.end(), [id](const Job& job) { return job.id == id; });
+    return found == jobs_.end() ? Job{} : *found;
+}
+
+bool TestPrintServer::waitForJobState(int id, int state, std::chrono::milliseconds bound) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, bound,
-                             [&] { return !jobs_.empty() && jobs_.back().state == state; });
+    return changed_.wait_for(lock, bound, [&] {
+        return std::any_of(jobs_.begin(), jobs_.end(),
+                           [&](const Job& job) { return job.id == id && job.state == state; });
+    });
 }
 
 std::vector<std::string> TestPrintServer::requests() {
@@ -287,13 +300,6 @@ bool TestPrintServer::handle(int connection, const std::string& head, const std:
         return false;
     }
     const ipp_op_t operation = ippGetOperation(request);
-    {
-        char name[16];
-        std::snprintf(name, sizeof name, "IPP 0x%04x", static_cast<unsigned>(operation));
-        const std::lock_guard lock(mutex_);
-        requests_.emplace_back(name);
-        changed_.notify_all();
-    }
     const bool printer = answer == Answer::Printer;
     const bool knowsPrinter =
         (answer == Answer::SlowDescription || printer) &&
@@ -317,6 +323,14 @@ bool TestPrintServer::handle(int connection, const std::string& head, const std:
         ippAddBoolean(response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
     } else if (printer) {
         answerAsPrinter(request, response);
+    }
+    // Counted once it has taken effect: a job asked for is there.
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "IPP 0x%04x", static_cast<unsigned>(operation));
+        const std::lock_guard lock(mutex_);
+        requests_.emplace_back(name);
+        changed_.notify_all();
     }
     std::string encoded;
     ippSetState(response, IPP_STATE_IDLE);

@@ -50,12 +50,17 @@ public:
     // The next answer to the operation (IPP's number): held for `hold`, or
     // trickled out.
     void pace(int operation, Pace pace, std::chrono::milliseconds hold = {});
-    // Waits until the operation has been asked since answer().
+    // Waits until the operation has been asked since answer() and has
+    // taken effect.
     bool waitForRequest(int operation, std::chrono::milliseconds bound);
-    // The printer's newest job (id 0: none).
-    Job newestJob();
-    // Waits until the newest job is in the state.
-    bool waitForJobState(int state, std::chrono::milliseconds bound);
+    // A job of someone else's, or of an earlier printout, in the queue;
+    // returns its number.
+    int addJob(Job job);
+    // The job by its number (id 0: none); the newest by 0.
+    Job job(int id);
+    Job newestJob() { return job(0); }
+    // Waits until the job is in the state.
+    bool waitForJobState(int id, int state, std::chrono::milliseconds bound);
 
     // What the clients asked, in order: "IPP 0x400b" for an IPP operation,
     // "GET /printers/NAME.ppd" for a file.
