@@ -12,12 +12,14 @@
 # without a word, or, where the server does not answer the cancellation,
 # says the job may still print (it stays queued); a cupsd killed right after
 # it created the job is reported, and the job never comes out once the
-# server is back.
+# server is back; a server that sends its answer to the document a byte at
+# a time is given up by the bound, and the job, found printed, is not
+# reported.
 #
 #   tests/e2e/print_hang.sh PATH-TO-trelvino BUILD_DIR
 #
 # Runs as root (cupsd, cups-pdf). Every wait is bounded; the script takes
-# about 35 s. Prints "N passed, N failed".
+# about 45 s. Prints "N passed, N failed".
 set -uo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -205,6 +207,27 @@ demo_result silent_demo "$message" $bound $((bound + 2))
 demo_result frozen_cupsd "Der Druckdienst „${CUPS_SERVER}“ antwortet nicht: keine Antwort nach $bound s." \
     $bound $((bound + 2))
 kill -CONT "$cups_pid"
+
+# --- the answer to the document a byte each 0.2 s, the job printed at once
+# (a server in front of the private cupsd): the printout ends by its bound,
+# 6 s here, the last 3 of them for the job's check, which finds it printed:
+# no message, and the page comes out.
+e2e_spawn /usr/bin/python3 "$e2e_dir/trickle_server.py" "$CUPS_SERVER" 30 >"$e2e_tmp/trickle.port"
+for ((i = 0; i < 50; i++)); do [[ -s "$e2e_tmp/trickle.port" ]] && break; sleep 0.1; done
+cups_mark
+demo_start trickled "127.0.0.1:$(head -n1 "$e2e_tmp/trickle.port")" --bound 6
+demo_result trickled "" 2.5 6.5
+e2e_check "trickled: the job is not reported as failed" test "$(cat "$e2e_tmp/trickled.status")" = 0
+page_came_out() {
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [[ $(cups_pending_jobs) == 0 && -n $(cups_new_pdfs) ]] && return 0
+        sleep 0.1
+    done
+    e2e_log "  pending: $(cups_pending_jobs), PDFs: $(cups_new_pdfs)"
+    return 1
+}
+e2e_check "trickled: the page comes out" page_came_out
 
 # --- cancelled once the server has created the job (as Abbrechen does):
 # the job is removed without a word; where the server does not answer the

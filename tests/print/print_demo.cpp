@@ -2,7 +2,7 @@
 // with the field texts given on the command line, for end-to-end checks.
 //
 //   print_demo [--pdf FILE] [--report FILE] [--separator C] [--benzin]
-//              [--hold FILE [--cancel]] [FIELD=TEXT]...
+//              [--hold FILE [--cancel]] [--bound SECONDS] [FIELD=TEXT]...
 //
 // FIELD is a field's name (edtProzentNitro, lblGesamtpreis, title, ...).
 // Without --pdf the page goes to the default printer. On an error the
@@ -12,8 +12,11 @@
 // when FILE exists (at most 30 s), so that a test can take the server away
 // in between; with --cancel as well, the printout is then cancelled, as
 // Abbrechen does (exit status 2 when it ends cancelled without a word).
+// --bound gives the printout that many seconds instead of the program's
+// own bound (the job's check keeps its time within them).
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -46,7 +49,8 @@ std::string* fieldText(MixTableTexts& texts, std::string_view name) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "print_demo: %s\nusage: print_demo [--pdf FILE] [--report FILE] "
-                 "[--separator C] [--benzin] [--hold FILE [--cancel]] [FIELD=TEXT]...\n",
+                 "[--separator C] [--benzin] [--hold FILE [--cancel]] [--bound SECONDS] "
+                 "[FIELD=TEXT]...\n",
                  why);
     return 2;
 }
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     std::string pdf, reportPath, hold;
     char separator = ',';
     bool cancel = false;
+    int bound = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -74,6 +79,8 @@ int main(int argc, char** argv) {
             separator = argv[++i][0];
         } else if (arg == "--hold" && hasValue) {
             hold = argv[++i];
+        } else if (arg == "--bound" && hasValue && std::atoi(argv[i + 1]) > 0) {
+            bound = std::atoi(argv[++i]);
         } else if (arg == "--cancel") {
             cancel = true;
         } else if (arg == "--benzin") {
@@ -90,6 +97,8 @@ int main(int argc, char** argv) {
 
     trelvino::test::PrintReport report;
     trelvino::print::PrintControl control;
+    if (bound > 0)
+        control.deadline = trelvino::print::PrintClock::now() + std::chrono::seconds(bound);
     if (!hold.empty())
         control.jobCreated = [&hold, &control, cancel](int job) {
             std::ofstream(hold + ".job") << job << '\n';
