@@ -37,7 +37,8 @@ public:
     bool running() const { return run_ != nullptr; }
     // Abbrechen: the printing thread stops waiting and cancels a job it
     // has created; the window is free at once. Only a job that could not be
-    // cancelled (it may still print) is reported later, in the error box.
+    // cancelled (it may still print, or has been printed already) is
+    // reported later, in the error box.
     void cancel();
 
     QDialog* progressWindow() const { return progress_; }

@@ -20,7 +20,8 @@ public:
 };
 
 // The printout was cancelled, but the job the server had already created
-// could not be removed: it may still be printed, which the user must learn.
+// could not be removed: it may still be printed, or the server had already
+// printed it, which the user must learn.
 class CancelFailed : public PrinterError {
 public:
     explicit CancelFailed(const std::string& message) : PrinterError(message) {}
