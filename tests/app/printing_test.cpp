@@ -18,6 +18,7 @@
 #include "app_fixture.h"
 #include "case_name.h"
 #include "print/default_printer.h"
+#include "print/module_place.h"
 #include "print/printer_error.h"
 #include "test_print_server.h"
 
@@ -111,6 +112,10 @@ struct LateAbbrechenCase {
     const char* box; // what the error box says, %1 the job's number; "" nothing
 };
 
+void PrintTo(const LateAbbrechenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LateAbbrechen : public AppTest, public ::testing::WithParamInterface<LateAbbrechenCase> {
 protected:
     void SetUp() override {
@@ -185,7 +190,18 @@ struct TrickledAnswerCase {
     ipp_jstate_t jobEndsAs;
 };
 
-class TrickledAnswer : public ::testing::TestWithParam<TrickledAnswerCase> {};
+void PrintTo(const TrickledAnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TrickledAnswer : public ::testing::TestWithParam<TrickledAnswerCase> {
+protected:
+    // Loaded beforehand, so that the seconds the message names are the
+    // server's alone.
+    static void SetUpTestSuite() {
+        trelvino::print::loadPrinterModule(trelvino::print::printerModulePath().toStdString());
+    }
+};
 
 TEST_P(TrickledAnswer, EndsByTheDeadlineWithTheJobsTruth) {
     const TrickledAnswerCase& row = GetParam();
