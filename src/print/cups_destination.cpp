@@ -7,6 +7,7 @@
 #include <cups/cups.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "print/cups_connection.h"
@@ -26,6 +27,22 @@ std::string quoted(const std::string& name) {
 // "<what>: <the server's reason>"
 [[noreturn]] void fail(const std::string& what) {
     throw PrinterError(what + ": " + cupsLastErrorString());
+}
+
+// The job's options as the print client's own printing command sends them:
+// everything the user set for the printer (lpoptions: copies, sides,
+// paper, quality, ...) and the printer's defaults that come with them.
+// The page already has the orientation the printer's defaults ask for (a
+// landscape page is turned onto the paper by the server), so the job asks
+// for no further turn, whatever the options say.
+int jobOptions(const cups_dest_t* dest, cups_option_t** options) {
+    int count = 0;
+    for (int i = 0; i < dest->num_options; ++i) {
+        const std::string_view name = dest->options[i].name;
+        if (name != CUPS_ORIENTATION && name != "landscape")
+            count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, options);
+    }
+    return cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, count, options);
 }
 
 // The user's own option for the printer first (lpoptions), then the
@@ -152,18 +169,16 @@ PageSetup CupsDestination::page() const {
                             turn == IPP_ORIENT_REVERSE_PORTRAIT);
 }
 
-void CupsDestination::print(std::string_view pdf) const {
+void CupsDestination::print(std::string_view pdf, const std::string& title) const {
     http_t* http = connection_->http();
     if (control_->cancelled)
         throw PrintCancelled();
-    // The page already has the orientation the printer's defaults ask for
-    // (a landscape page is turned onto the paper by the server), so the
-    // job asks for no further turn.
     cups_option_t* options = nullptr;
-    int count = cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, 0, &options);
+    const int count = jobOptions(dest_, &options);
     int job = 0;
+    // libcups sends the user's name (cupsUser) with the job.
     const ipp_status_t created =
-        cupsCreateDestJob(http, dest_, info_, &job, nullptr, count, options);
+        cupsCreateDestJob(http, dest_, info_, &job, title.c_str(), count, options);
     cupsFreeOptions(count, options);
     if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) {
         connection_->throwIfGivenUp();

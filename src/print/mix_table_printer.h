@@ -23,8 +23,10 @@ public:
     virtual Canvas& canvasFor(Canvas& page) = 0;
 };
 
-// Prints the table on the default printer with that printer's own paper,
-// orientation and resolution, without any dialog. Where the page does not
+// Prints the table on the default printer with the user's own options for
+// it (lpoptions: paper, orientation, copies, sides, ...) and else that
+// printer's own paper, orientation and resolution, without any dialog; the
+// job is named after the document ("Trelvino v1.3.6 – Sprit mixen"). Where the page does not
 // fit the printable area, all of it is drawn shrunk about the printable
 // corner until it fits (never enlarged); a QGuiApplication must
 // exist while the control's toolkit gate is open; it may run on any

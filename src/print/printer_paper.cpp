@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "print/ppd_paper.h"
@@ -56,23 +57,28 @@ std::optional<Media> fromMediaCol(http_t* http, cups_dest_t* dest, cups_dinfo_t*
 }
 
 // A media name (a PWG self-describing name, a legacy one, a PPD size or
-// "Custom.WxH"): the printer's own entry for it with its edges, else the
-// size alone.
+// "Custom.WxH"): the printer's own entry for it with its edges, asked by
+// the name and by the PWG name of the size it stands for (the printer's
+// entries answer to PWG names only: "A5" is "iso_a5_148x210mm" there),
+// else the size alone.
 std::optional<Media> fromMediaName(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
                                    const char* name) {
     if (!name || !*name || std::string(name) == "unknown")
         return std::nullopt;
-    cups_size_t size{};
-    if (info && cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
-        size.width > 0 && size.length > 0)
-        return fromSize(size);
-    if (std::optional<Media> custom = customPageSize(name))
-        return custom;
     pwg_media_t* known = pwgMediaForPWG(name);
     if (!known)
         known = pwgMediaForLegacy(name);
     if (!known)
         known = pwgMediaForPPD(name);
+    for (const char* asked : {name, known ? known->pwg : nullptr}) {
+        cups_size_t size{};
+        if (info && asked &&
+            cupsGetDestMediaByName(http, dest, info, asked, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+            size.width > 0 && size.length > 0)
+            return fromSize(size);
+    }
+    if (std::optional<Media> custom = customPageSize(name))
+        return custom;
     if (!known || known->width <= 0 || known->length <= 0)
         return std::nullopt;
     return Media{known->width * mmPerHundredth, known->length * mmPerHundredth, 0, 0, 0, 0};
@@ -137,18 +143,27 @@ std::optional<Media> fromFirstMember(http_t* http, cups_dest_t* dest) {
     return media;
 }
 
-// The user's own choice for the printer (lpoptions): media, or PageSize.
+// The user's own choice for the printer (lpoptions, or the options of the
+// instance chosen): its media, or its PageSize, which only the user's
+// options carry. A media equal to the printer's own default may be that
+// default, which the server hands out among the printer's options: it is
+// left to the printer's entries, which give the same paper.
 std::optional<Media> fromUserOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    for (const char* option : {"media", "PageSize"})
-        if (std::optional<Media> media = fromMediaName(
-                http, dest, info, cupsGetOption(option, dest->num_options, dest->options)))
-            return media;
-    return std::nullopt;
+    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    ipp_attribute_t* own = cupsFindDestDefault(http, dest, info, "media");
+    const char* printers = own ? ippGetString(own, 0, nullptr) : nullptr;
+    if (media && !(printers && std::string_view(printers) == media))
+        if (std::optional<Media> chosen = fromMediaName(http, dest, info, media))
+            return chosen;
+    return fromMediaName(http, dest, info,
+                         cupsGetOption("PageSize", dest->num_options, dest->options));
 }
 
 } // namespace
 
 Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    if (auto media = fromUserOptions(http, dest, info))
+        return *media;
     if (auto media = fromMediaCol(http, dest, info))
         return *media;
     if (auto media = fromMediaDefault(http, dest, info))
@@ -156,8 +171,6 @@ Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     if (auto media = fromPrinterDescription(http, dest))
         return *media;
     if (auto media = fromFirstMember(http, dest))
-        return *media;
-    if (auto media = fromUserOptions(http, dest, info))
         return *media;
     return Media{210, 297, 0, 0, 0, 0};
 }

@@ -9,11 +9,12 @@ struct _cups_dinfo_s;
 
 namespace trelvino::print {
 
-// From the first source that names it: the printer's media-col-default
-// (size and unprintable edges), its media-default, the default page size
-// of its printer description (a custom size too), for a class the first
-// member's paper, the user's own media option (lpoptions); A4 without
-// edges when none does. Every request goes through `http`.
+// From the first source that names it: the user's own choice (lpoptions'
+// media or PageSize, with the printer's edges for it), the printer's
+// media-col-default (size and unprintable edges), its media-default, the
+// default page size of its printer description (a custom size too), for a
+// class the first member's paper; A4 without edges when none does. Every request goes through
+// `http`.
 Media defaultMedia(_http_s* http, cups_dest_s* dest, _cups_dinfo_s* info);
 
 } // namespace trelvino::print

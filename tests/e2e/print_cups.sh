@@ -226,6 +226,49 @@ title_only() {
 e2e_check "bad share: a sheet is printed" cups_collect_pdf "$e2e_tmp/bad_share.pdf" &&
     e2e_check "bad share: the sheet carries the title alone" title_only
 
+# The user's own options for the default printer (~/.cups/lpoptions, as
+# lpoptions writes them; an instance chosen with lpoptions -d): the
+# printout takes them as lp does on the same queue. The same PDF printed
+# with lp gives the same sheet, and the two jobs carry the same options
+# (the user's, and the user's name); the program's job is named after the
+# document. A queue's own default is A4 here.
+job_options=(job-originating-user-name copies sides media PageSize print-quality
+    print-color-mode ColorModel number-up)
+same_job_as_lp() { # NAME QUEUE OURS THEIRS
+    cups_job_attributes "$2" "$3" "${job_options[@]}" >"$e2e_tmp/$1.options"
+    cups_job_attributes "$2" "$4" "${job_options[@]}" >"$e2e_tmp/$1.lp.options"
+    sed 's/^/    ours: /' "$e2e_tmp/$1.options" >&2
+    diff "$e2e_tmp/$1.lp.options" "$e2e_tmp/$1.options" >&2
+}
+job_named() { # QUEUE JOB NAME
+    e2e_equal "job-name = $3" "$(cups_job_attributes "$1" "$2" job-name)"
+}
+# user_options_case NAME "W x H" SCALE LPOPTIONS-LINES...
+user_options_case() {
+    local name=$1 points=$2 scale=$3 queue=$cups_pdf_queue ours theirs line
+    shift 3
+    mkdir -p "$HOME/.cups"
+    for line in "$@"; do printf '%s\n' "${line//Q/$queue}"; done >"$HOME/.cups/lpoptions"
+    print_and_check "$name" "$points" "${methanol_fields[@]}"
+    e2e_check "$name: shrunk to fit the user's paper" scale_is "$name" "$scale"
+    ours=$(cups_last_job "$queue")
+    e2e_check "$name: the job is named after the document" \
+        job_named "$queue" "$ours" "$e2e_title – Sprit mixen"
+    cups_mark
+    cups_c lp -t "lp $name" "$e2e_tmp/$name.pdf" >/dev/null
+    theirs=$(cups_last_job "$queue")
+    e2e_check "$name: lp prints the same PDF" cups_collect_pdf "$e2e_tmp/$name.lp.pdf" &&
+        e2e_check "$name: lp's sheet is the program's" e2e_equal "$points" \
+            "$(page_points "$e2e_tmp/$name.lp.pdf")"
+    e2e_check "$name: the job's options are lp's" same_job_as_lp "$name" "$queue" "$ours" "$theirs"
+    rm -f "$HOME/.cups/lpoptions"
+}
+user_options_case user_page_size "421 x 595" 0.97614 \
+    "Dest Q PageSize=A5 copies=2 sides=two-sided-long-edge print-quality=5 ColorModel=Gray"
+user_options_case user_media "421 x 595" 0.97614 "Dest Q media=A5 print-color-mode=monochrome"
+user_options_case user_instance "612 x 792" 1 "Dest Q copies=2" \
+    "Dest Q/brief media=na_letter_8.5x11in number-up=1" "Default Q/brief"
+
 # The printout refuses with the message and sends nothing.
 no_default_printer() {
     local name=$1

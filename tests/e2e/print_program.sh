@@ -16,6 +16,8 @@
 # module that cannot load (a library it needs is missing) gives the
 # loader's reason, and once the module is mended the next Ctrl+P prints;
 # last, a queue that refuses jobs, and no default printer at all.
+# The user's own A5 paper across for the printer (~/.cups/lpoptions) is
+# printed on like the printer's own.
 #
 #   tests/e2e/print_program.sh PATH-TO-trelvino BUILD_DIR
 #
@@ -152,10 +154,20 @@ e2e_fields_show "Gesamtmenge=5" "Mischung: 1 zu=50" "Benzin Menge=4,9" "Öl Meng
 read_shown "${gasoline_sources[@]}"
 print_case gasoline 3 gasoline_layout
 
+# --- the user's own options for the printer (~/.cups/lpoptions, as
+# lpoptions -p writes them): A5 paper across on a queue whose own default
+# is A4 upright (across, the table fits without shrinking)
+mkdir -p "$HOME/.cups"
+printf 'Dest %s PageSize=A5 orientation-requested=4 copies=2\n' "$cups_pdf_queue" \
+    >"$HOME/.cups/lpoptions"
+page_size="421 x 595" turned=turned
+print_case gasoline_user_a5_landscape 3 gasoline_layout
+rm -f "$HOME/.cups/lpoptions"
+
 # --- the printer's own paper and orientation: Letter, landscape
 cups_add_queue letter_landscape -o PageSize=Letter -o media=Letter \
     -o orientation-requested-default=4 && cups_set_default "$cups_queue"
-page_size="612 x 792" turned=turned
+page_size="612 x 792"
 print_case gasoline_letter_landscape 3 gasoline_layout
 
 # --- a queue that refuses jobs: its name and the server's reason
