@@ -7,9 +7,14 @@
 #include <cups/cups.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QString>
+
+#include "print/chosen_printer.h"
 #include "print/cups_connection.h"
 #include "print/printer_error.h"
 #include "print/printer_paper.h"
@@ -27,6 +32,40 @@ std::string quoted(const std::string& name) {
 // "<what>: <the server's reason>"
 [[noreturn]] void fail(const std::string& what) {
     throw PrinterError(what + ": " + cupsLastErrorString());
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Why the server gave no default printer, when it did not answer the
+// question at all but refused the request with an HTTP error (a proxy or a
+// web server in its place, a server that forbids this client): the code
+// and its meaning in the print client's words. Empty when it answered.
+std::string httpRefusal(const CupsConnection& connection) {
+    const http_status_t status = httpGetStatus(connection.http());
+    if (status < HTTP_STATUS_BAD_REQUEST)
+        return {};
+    return QCoreApplication::translate("CupsDestination",
+                                       "Der Druckdienst „%1“ antwortet mit dem HTTP-Fehler %2: %3")
+        .arg(fromUtf8(connection.server()))
+        .arg(static_cast<int>(status))
+        .arg(QString::fromUtf8(httpStatus(status)))
+        .toStdString();
+}
+
+// The server does not know the printer the user chose as the default.
+std::string unknownChoice(const ChosenPrinter& chosen, const CupsConnection& connection) {
+    const QString text =
+        chosen.where == ChosenPrinter::Where::Variable
+            ? QCoreApplication::translate("CupsDestination",
+                                          "Der Standard-Drucker „%1“, den die Umgebungsvariable "
+                                          "%2 nennt, ist dem Druckdienst „%3“ nicht bekannt")
+            : QCoreApplication::translate("CupsDestination",
+                                          "Der Standard-Drucker „%1“, den die Datei %2 nennt, "
+                                          "ist dem Druckdienst „%3“ nicht bekannt");
+    return text.arg(fromUtf8(chosen.name), fromUtf8(chosen.place), fromUtf8(connection.server()))
+        .toStdString();
 }
 
 // The job's options as the print client's own printing command sends them:
@@ -123,10 +162,16 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
     cups_dest_t* dest = cupsGetNamedDest(connection->http(), nullptr, nullptr);
     if (!dest) {
         connection->throwIfGivenUp();
-        // The server answered, and it knows of no default printer.
+        if (const std::string refusal = httpRefusal(*connection); !refusal.empty())
+            throw PrinterError(refusal);
+        // The server answered: it knows no printer of the user's choice, or
+        // of no default printer at all.
         if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING ||
-            cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+            if (const std::optional<ChosenPrinter> chosen = chosenPrinter())
+                throw PrinterError(unknownChoice(*chosen, *connection));
             throw PrinterError(noDefaultPrinterMessage);
+        }
         throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
                            cupsLastErrorString());
     }

@@ -26,6 +26,10 @@ public:
     // with the user's own options for it (lpoptions, and the instance the
     // user chose). PrinterError "Zur Zeit ist kein Standard-Drucker
     // gewählt" when the server answers that none is chosen; "Der
+    // Standard-Drucker „Q“, den die Datei F nennt, ist dem Druckdienst „S“
+    // nicht bekannt" (or the variable LPDEST or PRINTER) when it does not
+    // know the user's choice; "Der Druckdienst „S“ antwortet mit dem
+    // HTTP-Fehler 403: Forbidden" when it refuses the question; "Der
     // Druckdienst „S“ ist nicht erreichbar: …" or "… antwortet nicht …"
     // when it cannot be asked;
     // another PrinterError, naming the printer and the server's reason,

@@ -36,7 +36,10 @@ public:
 // deadline, its cancellation), or by printBound.
 // - PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when no
 //   default printer is chosen (nothing is started), another naming the
-//   print service when it cannot be reached or does not answer;
+//   printer the user chose and where (LPDEST, PRINTER, an lpoptions file)
+//   when the server does not know it, another naming the print service
+//   when it cannot be reached, does not answer or refuses with an HTTP
+//   error;
 // - PrintCancelled when the control is cancelled, or its toolkit gate is
 //   closed before the page is drawn;
 // - another PrinterError, naming the printer and the server's reason,

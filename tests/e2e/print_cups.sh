@@ -269,6 +269,47 @@ user_options_case user_media "421 x 595" 0.97614 "Dest Q media=A5 print-color-mo
 user_options_case user_instance "612 x 792" 1 "Dest Q copies=2" \
     "Dest Q/brief media=na_letter_8.5x11in number-up=1" "Default Q/brief"
 
+# A default printer chosen by the user that the server does not know: the
+# message names it and where it was chosen, and nothing is printed.
+# refused_case NAME MESSAGE [VARIABLE=VALUE...]
+refused_case() {
+    local name=$1 message=$2
+    shift 2
+    (
+        # shellcheck disable=SC2163 # the arguments are the assignments
+        [[ $# == 0 ]] || export "$@"
+        demo_print "$name" "${gasoline_fields[@]}"
+    )
+    e2e_check "$name: reported as an error" test $? = 1
+    e2e_check "$name: message" e2e_equal "$message" "$(cat "$e2e_tmp/$name.err")"
+}
+mkdir -p "$HOME/.cups"
+last_job=$(cups_last_job "$cups_pdf_queue")
+printf '# chosen with lpoptions -d\nDefault trv_gone/brief\n' >"$HOME/.cups/lpoptions"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+refused_case chosen_in_lpoptions "Der Standard-Drucker „trv_gone/brief“, den die Datei $HOME/.cups/lpoptions nennt, ist dem Druckdienst „${CUPS_SERVER}“ nicht bekannt."
+e2e_check "chosen_in_lpoptions: no job is created" \
+    e2e_equal "$last_job" "$(cups_last_job "$cups_pdf_queue")"
+rm -f "$HOME/.cups/lpoptions"
+for variable in PRINTER LPDEST; do
+    # shellcheck disable=SC1111
+    refused_case "chosen_by_$variable" "Der Standard-Drucker „trv_gone“, den die Umgebungsvariable $variable nennt, ist dem Druckdienst „${CUPS_SERVER}“ nicht bekannt." \
+        "$variable=trv_gone"
+done
+
+# A server that refuses every request with an HTTP error: the message
+# names the answer, not a missing default printer.
+for status in "403 Forbidden" "404 Not Found" "500 Internal Server Error"; do
+    code=${status%% *}
+    e2e_spawn /usr/bin/python3 "$e2e_dir/status_server.py" "$code" 60 >"$e2e_tmp/status_$code.port"
+    for ((i = 0; i < 50; i++)); do [[ -s "$e2e_tmp/status_$code.port" ]] && break; sleep 0.1; done
+    server="127.0.0.1:$(head -n1 "$e2e_tmp/status_$code.port")"
+    # shellcheck disable=SC1111
+    refused_case "http_$code" \
+        "Der Druckdienst „${server}“ antwortet mit dem HTTP-Fehler $code: ${status#* }." \
+        "CUPS_SERVER=$server"
+done
+
 # The printout refuses with the message and sends nothing.
 no_default_printer() {
     local name=$1

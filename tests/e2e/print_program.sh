@@ -15,7 +15,8 @@
 # on and nothing is queued: first, before anything is printed, a printer
 # module that cannot load (a library it needs is missing) gives the
 # loader's reason, and once the module is mended the next Ctrl+P prints;
-# last, a queue that refuses jobs, and no default printer at all.
+# last, a queue that refuses jobs, no default printer at all, and a default
+# printer chosen in the user's options file that the server does not know.
 # The user's own A5 paper across for the printer (~/.cups/lpoptions) is
 # printed on like the printer's own.
 #
@@ -180,6 +181,12 @@ cups_no_default
 e2e_check "no default printer is chosen" e2e_equal "no system default destination" \
     "$(cups_default)"
 error_box_case no_printer "Zur Zeit ist kein Standard-Drucker gewählt." ""
+
+# --- a default printer the user chose that the server does not know
+printf 'Default trv_gone\n' >"$HOME/.cups/lpoptions"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+error_box_case chosen_unknown "Der Standard-Drucker „trv_gone“, den die Datei $HOME/.cups/lpoptions nennt, ist dem Druckdienst „${CUPS_SERVER}“ nicht bekannt." ""
+rm -f "$HOME/.cups/lpoptions"
 
 # With a default printer again, the next Ctrl+P prints normally.
 cups_default_pdf_queue
