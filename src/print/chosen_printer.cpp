@@ -1,13 +1,16 @@
-// Finding the user's own choice of default printer, for naming it when the
-// print server does not know it.
+// Reading the user's own printer choices out of the options files and the
+// variables, for naming a default printer the server does not know and for
+// telling the user's options apart from the printer's own.
 #include "print/chosen_printer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
 #include <strings.h>
 #include <unistd.h>
+#include <utility>
 
 namespace trelvino::print {
 
@@ -38,34 +41,74 @@ std::optional<std::string> home() {
     return std::nullopt;
 }
 
-std::optional<ChosenPrinter> fromFile(const std::string& path) {
+// Calls back with the keyword and the rest of each line of an options file
+// (blank lines and # comments skipped, blanks around both trimmed).
+template <typename Visit> void eachLine(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::size_t blank = std::min(line.find_first_of(blanks), line.size());
+        visit(line.substr(0, blank), trimmed(line.substr(blank)));
+    }
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string fileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (auto name = defaultInOptionsFile(text))
-        return ChosenPrinter{*name, ChosenPrinter::Where::File, path};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::optional<std::string> userFile() {
+    if (auto folder = home())
+        return *folder + "/.cups/lpoptions";
     return std::nullopt;
+}
+
+std::string systemFile() {
+    return variable("CUPS_SERVERROOT").value_or("/etc/cups") + "/lpoptions";
 }
 
 } // namespace
 
 std::optional<std::string> defaultInOptionsFile(std::string_view text) {
-    constexpr std::string_view keyword = "Default";
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.size() <= keyword.size() || line.front() == '#' ||
-            strncasecmp(line.data(), keyword.data(), keyword.size()) != 0 ||
-            blanks.find(line[keyword.size()]) == std::string_view::npos)
-            continue;
-        const std::string_view rest = trimmed(line.substr(keyword.size()));
+    std::optional<std::string> chosen;
+    eachLine(text, [&](std::string_view keyword, std::string_view rest) {
         const std::string_view name = rest.substr(0, rest.find_first_of(blanks));
-        if (!name.empty())
-            return std::string(name);
-    }
-    return std::nullopt;
+        if (!chosen && sameName(keyword, "Default") && !name.empty())
+            chosen = std::string(name);
+    });
+    return chosen;
+}
+
+std::vector<std::string> optionTextsInFile(std::string_view text, std::string_view printer,
+                                           std::string_view instance) {
+    std::vector<std::string> texts;
+    eachLine(text, [&](std::string_view keyword, std::string_view rest) {
+        if (!sameName(keyword, "Dest") && !sameName(keyword, "Default"))
+            return;
+        const std::size_t end = std::min(rest.find_first_of(blanks), rest.size());
+        const std::string_view name = rest.substr(0, end);
+        const std::size_t slash = name.find('/');
+        const std::string_view own =
+            slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
+        if (sameName(name.substr(0, slash), printer) && sameName(own, instance))
+            texts.emplace_back(trimmed(rest.substr(end)));
+    });
+    return texts;
+}
+
+std::vector<std::string> userOptionTexts(std::string_view printer, std::string_view instance) {
+    std::vector<std::string> texts = optionTextsInFile(fileText(systemFile()), printer, instance);
+    if (const auto file = userFile())
+        for (std::string& text : optionTextsInFile(fileText(*file), printer, instance))
+            texts.push_back(std::move(text));
+    return texts;
 }
 
 std::optional<ChosenPrinter> chosenPrinter() {
@@ -73,11 +116,14 @@ std::optional<ChosenPrinter> chosenPrinter() {
         return ChosenPrinter{*name, ChosenPrinter::Where::Variable, "LPDEST"};
     if (auto name = variable("PRINTER"); name && *name != "lp")
         return ChosenPrinter{*name, ChosenPrinter::Where::Variable, "PRINTER"};
-    if (auto folder = home())
-        if (auto chosen = fromFile(*folder + "/.cups/lpoptions"))
-            return chosen;
-    const std::string configuration = variable("CUPS_SERVERROOT").value_or("/etc/cups");
-    return fromFile(configuration + "/lpoptions");
+    std::vector<std::string> files;
+    if (auto file = userFile())
+        files.push_back(*file);
+    files.push_back(systemFile());
+    for (const std::string& file : files)
+        if (auto name = defaultInOptionsFile(fileText(file)))
+            return ChosenPrinter{*name, ChosenPrinter::Where::File, file};
+    return std::nullopt;
 }
 
 } // namespace trelvino::print

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include <QCoreApplication>
@@ -68,19 +67,25 @@ std::string unknownChoice(const ChosenPrinter& chosen, const CupsConnection& con
         .toStdString();
 }
 
-// The job's options as the print client's own printing command sends them:
-// everything the user set for the printer (lpoptions: copies, sides,
-// paper, quality, ...) and the printer's defaults that come with them.
-// The page already has the orientation the printer's defaults ask for (a
-// landscape page is turned onto the paper by the server), so the job asks
-// for no further turn, whatever the options say.
-int jobOptions(const cups_dest_t* dest, cups_option_t** options) {
+// The options the user set for the printer in the options files (for the
+// instance chosen, if any), later ones overriding earlier ones: those that
+// the print client's printing command sends with a job beside the
+// printer's own defaults, which the server applies by itself.
+int userOptions(const cups_dest_t* dest, cups_option_t** options) {
     int count = 0;
-    for (int i = 0; i < dest->num_options; ++i) {
-        const std::string_view name = dest->options[i].name;
-        if (name != CUPS_ORIENTATION && name != "landscape")
-            count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, options);
-    }
+    for (const std::string& text :
+         userOptionTexts(dest->name, dest->instance ? dest->instance : ""))
+        count = cupsParseOptions(text.c_str(), count, options);
+    return count;
+}
+
+// The job's options: the user's (copies, sides, paper, quality, ...). The
+// page already has the orientation the printer's defaults and the user's
+// options ask for (a landscape page is turned onto the paper by the
+// server), so the job asks for no further turn, whatever the options say.
+int jobOptions(const cups_dest_t* dest, cups_option_t** options) {
+    int count = userOptions(dest, options);
+    count = cupsRemoveOption("landscape", count, options);
     return cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, count, options);
 }
 
@@ -207,8 +212,11 @@ PageSetup CupsDestination::page() const {
     // The reverse turns are drawn half round: the job asks for no turn of
     // its own (see print), so the printer gets the page as drawn.
     const int turn = defaultOrientation(http, dest_, info_);
-    return orientedPage(defaultMedia(http, dest_, info_),
-                        turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
+    cups_option_t* options = nullptr;
+    const int count = userOptions(dest_, &options);
+    const Media media = defaultMedia(http, dest_, info_, count, options);
+    cupsFreeOptions(count, options);
+    return orientedPage(media, turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
                         defaultResolution(http, dest_, info_),
                         turn == IPP_ORIENT_REVERSE_LANDSCAPE ||
                             turn == IPP_ORIENT_REVERSE_PORTRAIT);

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 #include "print/ppd_paper.h"
@@ -143,26 +142,21 @@ std::optional<Media> fromFirstMember(http_t* http, cups_dest_t* dest) {
     return media;
 }
 
-// The user's own choice for the printer (lpoptions, or the options of the
-// instance chosen): its media, or its PageSize, which only the user's
-// options carry. A media equal to the printer's own default may be that
-// default, which the server hands out among the printer's options: it is
-// left to the printer's entries, which give the same paper.
-std::optional<Media> fromUserOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    const char* media = cupsGetOption("media", dest->num_options, dest->options);
-    ipp_attribute_t* own = cupsFindDestDefault(http, dest, info, "media");
-    const char* printers = own ? ippGetString(own, 0, nullptr) : nullptr;
-    if (media && !(printers && std::string_view(printers) == media))
-        if (std::optional<Media> chosen = fromMediaName(http, dest, info, media))
-            return chosen;
-    return fromMediaName(http, dest, info,
-                         cupsGetOption("PageSize", dest->num_options, dest->options));
+// The user's own choice for the printer: its media, else its PageSize.
+std::optional<Media> fromUserOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int count,
+                                     cups_option_t* options) {
+    for (const char* option : {"media", "PageSize"})
+        if (std::optional<Media> media =
+                fromMediaName(http, dest, info, cupsGetOption(option, count, options)))
+            return media;
+    return std::nullopt;
 }
 
 } // namespace
 
-Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    if (auto media = fromUserOptions(http, dest, info))
+Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int userCount,
+                   cups_option_t* userOptions) {
+    if (auto media = fromUserOptions(http, dest, info, userCount, userOptions))
         return *media;
     if (auto media = fromMediaCol(http, dest, info))
         return *media;

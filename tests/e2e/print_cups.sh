@@ -229,23 +229,27 @@ e2e_check "bad share: a sheet is printed" cups_collect_pdf "$e2e_tmp/bad_share.p
 # The user's own options for the default printer (~/.cups/lpoptions, as
 # lpoptions writes them; an instance chosen with lpoptions -d): the
 # printout takes them as lp does on the same queue. The same PDF printed
-# with lp gives the same sheet, and the two jobs carry the same options
-# (the user's, and the user's name); the program's job is named after the
-# document. A queue's own default is A4 here.
-job_options=(job-originating-user-name copies sides media PageSize print-quality
-    print-color-mode ColorModel number-up)
-same_job_as_lp() { # NAME QUEUE OURS THEIRS
-    cups_job_attributes "$2" "$3" "${job_options[@]}" >"$e2e_tmp/$1.options"
-    cups_job_attributes "$2" "$4" "${job_options[@]}" >"$e2e_tmp/$1.lp.options"
-    sed 's/^/    ours: /' "$e2e_tmp/$1.options" >&2
-    diff "$e2e_tmp/$1.lp.options" "$e2e_tmp/$1.options" >&2
+# with lp gives the same sheet, and the two jobs carry the same values of
+# the options the user set, for the same user (lp also repeats some of
+# the printer's own defaults, which the server applies to the program's
+# job all the same); the program's job is named after the document. The
+# queue's own default is A4 upright.
+same_job_as_lp() { # NAME QUEUE OURS THEIRS OPTION...
+    local name=$1 queue=$2 ours=$3 theirs=$4
+    shift 4
+    cups_job_attributes "$queue" "$ours" job-originating-user-name "$@" >"$e2e_tmp/$name.options"
+    cups_job_attributes "$queue" "$theirs" job-originating-user-name "$@" \
+        >"$e2e_tmp/$name.lp.options"
+    sed 's/^/    ours: /' "$e2e_tmp/$name.options" >&2
+    (($(wc -l <"$e2e_tmp/$name.options") == $# + 1)) &&
+        diff "$e2e_tmp/$name.lp.options" "$e2e_tmp/$name.options" >&2
 }
 job_named() { # QUEUE JOB NAME
     e2e_equal "job-name = $3" "$(cups_job_attributes "$1" "$2" job-name)"
 }
 # user_options_case NAME "W x H" SCALE LPOPTIONS-LINES...
 user_options_case() {
-    local name=$1 points=$2 scale=$3 queue=$cups_pdf_queue ours theirs line
+    local name=$1 points=$2 scale=$3 queue=$cups_pdf_queue ours theirs line options
     shift 3
     mkdir -p "$HOME/.cups"
     for line in "$@"; do printf '%s\n' "${line//Q/$queue}"; done >"$HOME/.cups/lpoptions"
@@ -260,7 +264,15 @@ user_options_case() {
     e2e_check "$name: lp prints the same PDF" cups_collect_pdf "$e2e_tmp/$name.lp.pdf" &&
         e2e_check "$name: lp's sheet is the program's" e2e_equal "$points" \
             "$(page_points "$e2e_tmp/$name.lp.pdf")"
-    e2e_check "$name: the job's options are lp's" same_job_as_lp "$name" "$queue" "$ours" "$theirs"
+    # The options set on the lines of the printer or instance chosen.
+    mapfile -t options < <(printf '%s\n' "$@" | awk '{ line[NR] = $0 }
+        $1 == "Default" { chosen = $2 }
+        END { for (n = 1; n <= NR; n++) {
+            split(line[n], word, " ")
+            if (chosen != "" && word[2] != chosen) continue
+            for (i = 3; i in word; i++) { sub(/=.*/, "", word[i]); print word[i] } } }' | sort -u)
+    e2e_check "$name: the job's options are lp's" \
+        same_job_as_lp "$name" "$queue" "$ours" "$theirs" "${options[@]}"
     rm -f "$HOME/.cups/lpoptions"
 }
 user_options_case user_page_size "421 x 595" 0.97614 \

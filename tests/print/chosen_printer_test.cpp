@@ -45,6 +45,39 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"an empty file", "", std::nullopt}),
     test::CaseName());
 
+struct OptionsCase {
+    const char* name;
+    const char* instance;
+    std::vector<std::string> texts;
+};
+
+// One file with lines for the printer, its instances and others.
+constexpr const char* optionsFile = "# written by lpoptions\n"
+                                    "Dest Q PageSize=A5 copies=2\n"
+                                    "Dest Q/klein media=A6\n"
+                                    "Dest QQ sides=two-sided-long-edge\n"
+                                    "Dest R/klein copies=3\n"
+                                    "Default q/KLEIN number-up=2\n"
+                                    "dest Q\tprint-quality=5 \r\n"
+                                    "Dest Q/klein\n";
+
+class OptionTextsInFile : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(OptionTextsInFile, TakesThePrintersOwnLinesInOrder) {
+    EXPECT_EQ(optionTextsInFile(optionsFile, "Q", GetParam().instance), GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, OptionTextsInFile,
+                         ::testing::Values(OptionsCase{"the printer itself, not its instances",
+                                                       "",
+                                                       {"PageSize=A5 copies=2", "print-quality=5"}},
+                                           OptionsCase{
+                                               "an instance, not the printer's own lines, any case",
+                                               "klein",
+                                               {"media=A6", "number-up=2", ""}},
+                                           OptionsCase{"an instance without lines", "gross", {}}),
+                         test::CaseName());
+
 // Variables and files as the user may have them; each null is unset or
 // absent.
 struct ChoiceCase {
