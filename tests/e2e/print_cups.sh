@@ -9,7 +9,11 @@
 # (read back turned by page_check.py, from the report's text anchors). Then the printer's states and the error paths: a queue that
 # refuses jobs (the error, and no job), a stopped queue (the job waits and
 # is printed once the queue is started), a share that is not a number
-# (title-only sheet), no default printer, no server at all.
+# (title-only sheet), the user's own printer options (~/.cups/lpoptions:
+# paper, copies, an instance; the job compared with lp's on the same queue,
+# and named after the document), a default printer chosen by the user that
+# the server does not know (lpoptions, PRINTER, LPDEST), a server that
+# answers HTTP 403, 404 or 500, no default printer, no server at all.
 # The real program's printing is tested by print_program.sh.
 #
 #   tests/e2e/print_cups.sh BUILD_DIR
