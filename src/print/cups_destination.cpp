@@ -6,8 +6,6 @@
 
 #include <cups/cups.h>
 
-#include <QCoreApplication>
-#include <QString>
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
@@ -16,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QString>
+
+#include "print/chosen_printer.h"
 #include "print/cups_connection.h"
 #include "print/printer_error.h"
 #include "print/printer_paper.h"
@@ -25,8 +27,6 @@ namespace trelvino::print {
 namespace {
 
 constexpr double cmPerInch = 2.54;
-// The name the job is sent with; none, and the server calls it "Untitled".
-constexpr const char* jobName = nullptr;
 // How far the server's clock may be from ours, in seconds, for a job
 // found by the time it was made.
 constexpr long clockSlack = 2;
@@ -38,6 +38,62 @@ std::string quoted(const std::string& name) {
 // "<what>: <the server's reason>"
 [[noreturn]] void fail(const std::string& what) {
     throw PrinterError(what + ": " + cupsLastErrorString());
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Why the server gave no default printer, when it did not answer the
+// question at all but refused the request with an HTTP error (a proxy or a
+// web server in its place, a server that forbids this client): the code
+// and its meaning in the print client's words. Empty when it answered.
+std::string httpRefusal(const CupsConnection& connection) {
+    const http_status_t status = httpGetStatus(connection.http());
+    if (status < HTTP_STATUS_BAD_REQUEST)
+        return {};
+    return QCoreApplication::translate("CupsDestination",
+                                       "Der Druckdienst „%1“ antwortet mit dem HTTP-Fehler %2: %3")
+        .arg(fromUtf8(connection.server()))
+        .arg(static_cast<int>(status))
+        .arg(QString::fromUtf8(httpStatus(status)))
+        .toStdString();
+}
+
+// The server does not know the printer the user chose as the default.
+std::string unknownChoice(const ChosenPrinter& chosen, const CupsConnection& connection) {
+    const QString text =
+        chosen.where == ChosenPrinter::Where::Variable
+            ? QCoreApplication::translate("CupsDestination",
+                                          "Der Standard-Drucker „%1“, den die Umgebungsvariable "
+                                          "%2 nennt, ist dem Druckdienst „%3“ nicht bekannt")
+            : QCoreApplication::translate("CupsDestination",
+                                          "Der Standard-Drucker „%1“, den die Datei %2 nennt, "
+                                          "ist dem Druckdienst „%3“ nicht bekannt");
+    return text.arg(fromUtf8(chosen.name), fromUtf8(chosen.place), fromUtf8(connection.server()))
+        .toStdString();
+}
+
+// The options the user set for the printer in the options files (for the
+// instance chosen, if any), later ones overriding earlier ones: those that
+// the print client's printing command sends with a job beside the
+// printer's own defaults, which the server applies by itself.
+int userOptions(const cups_dest_t* dest, cups_option_t** options) {
+    int count = 0;
+    for (const std::string& text :
+         userOptionTexts(dest->name, dest->instance ? dest->instance : ""))
+        count = cupsParseOptions(text.c_str(), count, options);
+    return count;
+}
+
+// The job's options: the user's (copies, sides, paper, quality, ...). The
+// page already has the orientation the printer's defaults and the user's
+// options ask for (a landscape page is turned onto the paper by the
+// server), so the job asks for no further turn, whatever the options say.
+int jobOptions(const cups_dest_t* dest, cups_option_t** options) {
+    int count = userOptions(dest, options);
+    count = cupsRemoveOption("landscape", count, options);
+    return cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, count, options);
 }
 
 // The user's own option for the printer first (lpoptions), then the
@@ -130,9 +186,11 @@ struct QueuedJob {
 // answer made: the printout's name, the user, made between the request and
 // the search (give or take the clocks' difference), and still without a
 // document, which the printout never sent.
-bool isOwnJob(const QueuedJob& job, const char* sentName, const std::string& user, long asked,
-              long searched) {
-    const bool named = sentName ? job.name == sentName : job.name.empty() || job.name == "Untitled";
+bool isOwnJob(const QueuedJob& job, const std::string& sentName, const std::string& user,
+              long asked, long searched) {
+    // A job sent without a name is called "Untitled" by the server.
+    const bool named =
+        sentName.empty() ? job.name.empty() || job.name == "Untitled" : job.name == sentName;
     return named && job.user == user && job.created >= asked - clockSlack &&
            job.created <= searched + clockSlack && job.documents <= 0;
 }
@@ -198,10 +256,16 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
     cups_dest_t* dest = cupsGetNamedDest(connection->http(), nullptr, nullptr);
     if (!dest) {
         connection->throwIfGivenUp();
-        // The server answered, and it knows of no default printer.
+        if (const std::string refusal = httpRefusal(*connection); !refusal.empty())
+            throw PrinterError(refusal);
+        // The server answered: it knows no printer of the user's choice, or
+        // of no default printer at all.
         if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING ||
-            cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+            if (const std::optional<ChosenPrinter> chosen = chosenPrinter())
+                throw PrinterError(unknownChoice(*chosen, *connection));
             throw PrinterError(noDefaultPrinterMessage);
+        }
         throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
                            cupsLastErrorString());
     }
@@ -241,14 +305,17 @@ PageSetup CupsDestination::page() const {
     // The reverse turns are drawn half round: the job asks for no turn of
     // its own (see print), so the printer gets the page as drawn.
     const int turn = defaultOrientation(http, dest_, info_);
-    return orientedPage(defaultMedia(http, dest_, info_),
-                        turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
+    cups_option_t* options = nullptr;
+    const int count = userOptions(dest_, &options);
+    const Media media = defaultMedia(http, dest_, info_, count, options);
+    cupsFreeOptions(count, options);
+    return orientedPage(media, turn == IPP_ORIENT_LANDSCAPE || turn == IPP_ORIENT_REVERSE_LANDSCAPE,
                         defaultResolution(http, dest_, info_),
                         turn == IPP_ORIENT_REVERSE_LANDSCAPE ||
                             turn == IPP_ORIENT_REVERSE_PORTRAIT);
 }
 
-void CupsDestination::print(std::string_view pdf) const {
+void CupsDestination::print(std::string_view pdf, const std::string& title) const {
     http_t* http = connection_->http();
     if (control_->cancelled)
         throw PrintCancelled();
@@ -260,20 +327,21 @@ void CupsDestination::print(std::string_view pdf) const {
     // (a landscape page is turned onto the paper by the server), so the
     // job asks for no further turn.
     cups_option_t* options = nullptr;
-    int count = cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_PORTRAIT, 0, &options);
+    const int count = jobOptions(dest_, &options);
     int job = 0;
     const long asked = static_cast<long>(std::time(nullptr));
     // Abbrechen while the job is being made waits a moment for the answer,
-    // which names the job to cancel.
+    // which names the job to cancel. libcups sends the user's name
+    // (cupsUser) with the job.
     connection_->finishAfterCancel(control_->checkTime);
     const ipp_status_t created =
-        cupsCreateDestJob(http, dest_, info_, &job, jobName, count, options);
+        cupsCreateDestJob(http, dest_, info_, &job, title.c_str(), count, options);
     connection_->finishAfterCancel(std::nullopt);
     cupsFreeOptions(count, options);
     if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) {
         if (connection_->givenUp()) {
             // The server may have made the job without telling its number.
-            cancelUnnumbered(asked);
+            cancelUnnumbered(title, asked);
             connection_->throwIfGivenUp();
         }
         fail("Der Drucker " + quoted(name_) + " hat den Ausdruck abgelehnt");
@@ -374,7 +442,7 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
                        " später doch gedruckt wird, " + "ließ sich nicht prüfen: " + silence);
 }
 
-void CupsDestination::cancelUnnumbered(long asked) const {
+void CupsDestination::cancelUnnumbered(const std::string& title, long asked) const {
     try {
         const CupsConnection check(PrintClock::now() + control_->checkTime, nullptr);
         const std::vector<QueuedJob> jobs = queuedJobs(check.http(), dest_);
@@ -383,7 +451,7 @@ void CupsDestination::cancelUnnumbered(long asked) const {
         // and may be another printout's that is still sending its document.
         int own = 0;
         for (const QueuedJob& queued : jobs)
-            if (isOwnJob(queued, jobName, cupsUser(), asked, searched) && queued.id > own)
+            if (isOwnJob(queued, title, cupsUser(), asked, searched) && queued.id > own)
                 own = queued.id;
         if (own > 0 && !check.givenUp())
             cupsCancelDestJob(check.http(), dest_, own);

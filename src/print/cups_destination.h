@@ -22,10 +22,16 @@ class CupsConnection;
 // silence or PrintCancelled.
 class CupsDestination {
 public:
-    // The default printer (the user's own choice first, then the server's).
-    // PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when the
-    // server answers that none is chosen; "Der Druckdienst „S“ ist nicht
-    // erreichbar: …" or "… antwortet nicht …" when it cannot be asked;
+    // The default printer (the user's own choice first, then the server's),
+    // with the user's own options for it (lpoptions, and the instance the
+    // user chose). PrinterError "Zur Zeit ist kein Standard-Drucker
+    // gewählt" when the server answers that none is chosen; "Der
+    // Standard-Drucker „Q“, den die Datei F nennt, ist dem Druckdienst „S“
+    // nicht bekannt" (or the variable LPDEST or PRINTER) when it does not
+    // know the user's choice; "Der Druckdienst „S“ antwortet mit dem
+    // HTTP-Fehler 403: Forbidden" when it refuses the question; "Der
+    // Druckdienst „S“ ist nicht erreichbar: …" or "… antwortet nicht …"
+    // when it cannot be asked;
     // another PrinterError, naming the printer and the server's reason,
     // when its settings cannot be read.
     static CupsDestination defaultPrinter(PrintControl& control);
@@ -42,19 +48,19 @@ public:
     // area, the default orientation and resolution.
     PageSetup page() const;
 
-    // Prints the PDF as one job. Returns once the server has confirmed the
-    // document (a stopped printer keeps it queued until it is started
-    // again), or when the job turns out to be printed although a step
-    // failed. A refused job is a PrinterError naming the printer and the
-    // server's reason. Any failure once the job exists is "Der Ausdruck auf
-    // „Q“ ist nicht sicher angekommen: …", followed by what became of the
-    // job: cancelled, still going to be printed, or unknown because the
-    // server cannot be asked. PrintCancelled when the control is cancelled
-    // (a job already created is cancelled on the server, one whose number
-    // never came is looked for among the queue's jobs); CancelFailed when
-    // its job could not be cancelled or had already been printed. The whole
-    // of it ends by the control's deadline, the job's check included.
-    void print(std::string_view pdf) const;
+    // Prints the PDF as one job named `title`, with the user's own options
+    // for the printer (copies, sides, quality, ...) as the print client's
+    // printing command sends them, but no turn of the page. Returns once the server has confirmed
+    // the document (a stopped printer keeps it queued until it is started again), or when the job
+    // turns out to be printed although a step failed. A refused job is a PrinterError naming the
+    // printer and the server's reason. Any failure once the job exists is "Der Ausdruck auf „Q“ ist
+    // nicht sicher angekommen: …", followed by what became of the job: cancelled, still going to be
+    // printed, or unknown because the server cannot be asked. PrintCancelled when the control is
+    // cancelled (a job already created is cancelled on the server, one whose number never came is
+    // looked for among the queue's jobs); CancelFailed when its job could not be cancelled or had
+    // already been printed. The whole of it ends by the control's deadline, the job's check
+    // included.
+    void print(std::string_view pdf, const std::string& title) const;
 
 private:
     CupsDestination(std::unique_ptr<CupsConnection> connection, cups_dest_s* dest,
@@ -66,7 +72,7 @@ private:
     // Finds the job a job request left without an answer may have made,
     // by its name, user and time, and cancels it; `asked` is the time of
     // the request, in seconds since the epoch.
-    void cancelUnnumbered(long asked) const;
+    void cancelUnnumbered(const std::string& title, long asked) const;
 
     std::unique_ptr<CupsConnection> connection_;
     PrintControl* control_;

@@ -1,8 +1,9 @@
 // Printing the fuel mix table: the page is drawn by the layout on a
 // painter canvas into a PDF in memory, and the printer gets it as one job
 // through the print server. Qt's print support is not used: the sheet
-// comes from the printer's own defaults, and the job's fate is the
-// server's answer, which is checked.
+// comes from the user's options for the printer and the printer's own
+// defaults, as the print client's printing command takes them, and the
+// job's fate is the server's answer, which is checked.
 #include "print/mix_table_printer.h"
 
 #include <exception>
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -113,7 +115,10 @@ void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watc
     });
     if (!drawn)
         throw PrintCancelled();
-    printer.print(pdf);
+    // The job is named like the document, so that the queue shows what it is.
+    printer.print(pdf, QCoreApplication::translate("MixTablePrinter", "%1 – Sprit mixen")
+                           .arg(QString::fromStdString(texts.title))
+                           .toStdString());
     if (error)
         std::rethrow_exception(error);
 }

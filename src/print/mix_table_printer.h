@@ -23,8 +23,10 @@ public:
     virtual Canvas& canvasFor(Canvas& page) = 0;
 };
 
-// Prints the table on the default printer with that printer's own paper,
-// orientation and resolution, without any dialog. Where the page does not
+// Prints the table on the default printer with the user's own options for
+// it (lpoptions: paper, orientation, copies, sides, ...) and else that
+// printer's own paper, orientation and resolution, without any dialog; the
+// job is named after the document ("Trelvino v1.3.6 – Sprit mixen"). Where the page does not
 // fit the printable area, all of it is drawn shrunk about the printable
 // corner until it fits (never enlarged); a QGuiApplication must
 // exist while the control's toolkit gate is open; it may run on any
@@ -34,7 +36,10 @@ public:
 // deadline, its cancellation), or by printBound.
 // - PrinterError "Zur Zeit ist kein Standard-Drucker gewählt" when no
 //   default printer is chosen (nothing is started), another naming the
-//   print service when it cannot be reached or does not answer;
+//   printer the user chose and where (LPDEST, PRINTER, an lpoptions file)
+//   when the server does not know it, another naming the print service
+//   when it cannot be reached, does not answer or refuses with an HTTP
+//   error;
 // - PrintCancelled when the control is cancelled, or its toolkit gate is
 //   closed before the page is drawn;
 // - another PrinterError, naming the printer and the server's reason,

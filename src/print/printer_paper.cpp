@@ -56,23 +56,28 @@ std::optional<Media> fromMediaCol(http_t* http, cups_dest_t* dest, cups_dinfo_t*
 }
 
 // A media name (a PWG self-describing name, a legacy one, a PPD size or
-// "Custom.WxH"): the printer's own entry for it with its edges, else the
-// size alone.
+// "Custom.WxH"): the printer's own entry for it with its edges, asked by
+// the name and by the PWG name of the size it stands for (the printer's
+// entries answer to PWG names only: "A5" is "iso_a5_148x210mm" there),
+// else the size alone.
 std::optional<Media> fromMediaName(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
                                    const char* name) {
     if (!name || !*name || std::string(name) == "unknown")
         return std::nullopt;
-    cups_size_t size{};
-    if (info && cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
-        size.width > 0 && size.length > 0)
-        return fromSize(size);
-    if (std::optional<Media> custom = customPageSize(name))
-        return custom;
     pwg_media_t* known = pwgMediaForPWG(name);
     if (!known)
         known = pwgMediaForLegacy(name);
     if (!known)
         known = pwgMediaForPPD(name);
+    for (const char* asked : {name, known ? known->pwg : nullptr}) {
+        cups_size_t size{};
+        if (info && asked &&
+            cupsGetDestMediaByName(http, dest, info, asked, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+            size.width > 0 && size.length > 0)
+            return fromSize(size);
+    }
+    if (std::optional<Media> custom = customPageSize(name))
+        return custom;
     if (!known || known->width <= 0 || known->length <= 0)
         return std::nullopt;
     return Media{known->width * mmPerHundredth, known->length * mmPerHundredth, 0, 0, 0, 0};
@@ -137,18 +142,22 @@ std::optional<Media> fromFirstMember(http_t* http, cups_dest_t* dest) {
     return media;
 }
 
-// The user's own choice for the printer (lpoptions): media, or PageSize.
-std::optional<Media> fromUserOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+// The user's own choice for the printer: its media, else its PageSize.
+std::optional<Media> fromUserOptions(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int count,
+                                     cups_option_t* options) {
     for (const char* option : {"media", "PageSize"})
-        if (std::optional<Media> media = fromMediaName(
-                http, dest, info, cupsGetOption(option, dest->num_options, dest->options)))
+        if (std::optional<Media> media =
+                fromMediaName(http, dest, info, cupsGetOption(option, count, options)))
             return media;
     return std::nullopt;
 }
 
 } // namespace
 
-Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int userCount,
+                   cups_option_t* userOptions) {
+    if (auto media = fromUserOptions(http, dest, info, userCount, userOptions))
+        return *media;
     if (auto media = fromMediaCol(http, dest, info))
         return *media;
     if (auto media = fromMediaDefault(http, dest, info))
@@ -156,8 +165,6 @@ Media defaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     if (auto media = fromPrinterDescription(http, dest))
         return *media;
     if (auto media = fromFirstMember(http, dest))
-        return *media;
-    if (auto media = fromUserOptions(http, dest, info))
         return *media;
     return Media{210, 297, 0, 0, 0, 0};
 }

@@ -244,3 +244,35 @@ cups_nothing_printed() {
 cups_default() {
     cups_c lpstat -d 2>&1
 }
+
+# A job's attributes as the server keeps them, one "name = value" line
+# each, sorted; those it lacks are left out:
+# cups_job_attributes QUEUE JOB ATTRIBUTE... ipptool reaches the server's
+# socket through the printer's URI with the socket's path as its host; it
+# asks as the user running the script, to whom the server shows the job's
+# name and user (they are private to the job's owner).
+cups_job_attributes() {
+    local queue=$1 job=$2 host attribute
+    shift 2
+    host=$(/usr/bin/python3 -c 'import sys, urllib.parse
+print(urllib.parse.quote(sys.argv[1], safe=""))' "$CUPS_SERVER")
+    {
+        printf '{ OPERATION Get-Job-Attributes\n GROUP operation-attributes-tag\n'
+        printf ' ATTR charset attributes-charset utf-8\n'
+        printf ' ATTR naturalLanguage attributes-natural-language en\n'
+        # shellcheck disable=SC2016 # $uri is ipptool's own variable
+        printf ' ATTR uri printer-uri $uri\n ATTR integer job-id %s\n' "$job"
+        printf ' ATTR name requesting-user-name %s\n' "$(id -un)"
+        printf ' ATTR keyword requested-attributes all\n'
+        for attribute in "$@"; do printf ' DISPLAY %s\n' "$attribute"; done
+        printf '}\n'
+    } >"$e2e_tmp/job_attributes.test"
+    cups_c ipptool -t "ipp://$host/printers/$queue" "$e2e_tmp/job_attributes.test" |
+        sed -n 's/^ *\([^ ]*\) ([^)]*) = /\1 = /p' | sort
+}
+
+# The newest job's number in a queue, completed or not.
+cups_last_job() {
+    cups_c lpstat -W all -o "$1" 2>/dev/null | awk '{ sub(/.*-/, "", $1); print $1 }' | sort -n |
+        tail -n1
+}

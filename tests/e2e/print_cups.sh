@@ -9,7 +9,11 @@
 # (read back turned by page_check.py, from the report's text anchors). Then the printer's states and the error paths: a queue that
 # refuses jobs (the error, and no job), a stopped queue (the job waits and
 # is printed once the queue is started), a share that is not a number
-# (title-only sheet), no default printer, no server at all.
+# (title-only sheet), the user's own printer options (~/.cups/lpoptions:
+# paper, copies, an instance; the job compared with lp's on the same queue,
+# and named after the document), a default printer chosen by the user that
+# the server does not know (lpoptions, PRINTER, LPDEST), a server that
+# answers HTTP 403, 404 or 500, no default printer, no server at all.
 # The real program's printing is tested by print_program.sh.
 #
 #   tests/e2e/print_cups.sh BUILD_DIR
@@ -225,6 +229,102 @@ title_only() {
 }
 e2e_check "bad share: a sheet is printed" cups_collect_pdf "$e2e_tmp/bad_share.pdf" &&
     e2e_check "bad share: the sheet carries the title alone" title_only
+
+# The user's own options for the default printer (~/.cups/lpoptions, as
+# lpoptions writes them; an instance chosen with lpoptions -d): the
+# printout takes them as lp does on the same queue. The same PDF printed
+# with lp gives the same sheet, and the two jobs carry the same values of
+# the options the user set, for the same user (lp also repeats some of
+# the printer's own defaults, which the server applies to the program's
+# job all the same); the program's job is named after the document. The
+# queue's own default is A4 upright.
+same_job_as_lp() { # NAME QUEUE OURS THEIRS OPTION...
+    local name=$1 queue=$2 ours=$3 theirs=$4
+    shift 4
+    cups_job_attributes "$queue" "$ours" job-originating-user-name "$@" >"$e2e_tmp/$name.options"
+    cups_job_attributes "$queue" "$theirs" job-originating-user-name "$@" \
+        >"$e2e_tmp/$name.lp.options"
+    sed 's/^/    ours: /' "$e2e_tmp/$name.options" >&2
+    (($(wc -l <"$e2e_tmp/$name.options") == $# + 1)) &&
+        diff "$e2e_tmp/$name.lp.options" "$e2e_tmp/$name.options" >&2
+}
+job_named() { # QUEUE JOB NAME
+    e2e_equal "job-name = $3" "$(cups_job_attributes "$1" "$2" job-name)"
+}
+# user_options_case NAME "W x H" SCALE LPOPTIONS-LINES...
+user_options_case() {
+    local name=$1 points=$2 scale=$3 queue=$cups_pdf_queue ours theirs line options
+    shift 3
+    mkdir -p "$HOME/.cups"
+    for line in "$@"; do printf '%s\n' "${line//Q/$queue}"; done >"$HOME/.cups/lpoptions"
+    print_and_check "$name" "$points" "${methanol_fields[@]}"
+    e2e_check "$name: shrunk to fit the user's paper" scale_is "$name" "$scale"
+    ours=$(cups_last_job "$queue")
+    e2e_check "$name: the job is named after the document" \
+        job_named "$queue" "$ours" "$e2e_title – Sprit mixen"
+    cups_mark
+    cups_c lp -t "lp $name" "$e2e_tmp/$name.pdf" >/dev/null
+    theirs=$(cups_last_job "$queue")
+    e2e_check "$name: lp prints the same PDF" cups_collect_pdf "$e2e_tmp/$name.lp.pdf" &&
+        e2e_check "$name: lp's sheet is the program's" e2e_equal "$points" \
+            "$(page_points "$e2e_tmp/$name.lp.pdf")"
+    # The options set on the lines of the printer or instance chosen.
+    mapfile -t options < <(printf '%s\n' "$@" | awk '{ line[NR] = $0 }
+        $1 == "Default" { chosen = $2 }
+        END { for (n = 1; n <= NR; n++) {
+            split(line[n], word, " ")
+            if (chosen != "" && word[2] != chosen) continue
+            for (i = 3; i in word; i++) { sub(/=.*/, "", word[i]); print word[i] } } }' | sort -u)
+    e2e_check "$name: the job's options are lp's" \
+        same_job_as_lp "$name" "$queue" "$ours" "$theirs" "${options[@]}"
+    rm -f "$HOME/.cups/lpoptions"
+}
+user_options_case user_page_size "421 x 595" 0.97614 \
+    "Dest Q PageSize=A5 copies=2 sides=two-sided-long-edge print-quality=5 ColorModel=Gray"
+user_options_case user_media "421 x 595" 0.97614 "Dest Q media=A5 print-color-mode=monochrome"
+user_options_case user_instance "612 x 792" 1 "Dest Q copies=2" \
+    "Dest Q/brief media=na_letter_8.5x11in number-up=1" "Default Q/brief"
+
+# A default printer chosen by the user that the server does not know: the
+# message names it and where it was chosen, and nothing is printed.
+# refused_case NAME MESSAGE [VARIABLE=VALUE...]
+refused_case() {
+    local name=$1 message=$2
+    shift 2
+    (
+        # shellcheck disable=SC2163 # the arguments are the assignments
+        [[ $# == 0 ]] || export "$@"
+        demo_print "$name" "${gasoline_fields[@]}"
+    )
+    e2e_check "$name: reported as an error" test $? = 1
+    e2e_check "$name: message" e2e_equal "$message" "$(cat "$e2e_tmp/$name.err")"
+}
+mkdir -p "$HOME/.cups"
+last_job=$(cups_last_job "$cups_pdf_queue")
+printf '# chosen with lpoptions -d\nDefault trv_gone/brief\n' >"$HOME/.cups/lpoptions"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+refused_case chosen_in_lpoptions "Der Standard-Drucker „trv_gone/brief“, den die Datei $HOME/.cups/lpoptions nennt, ist dem Druckdienst „${CUPS_SERVER}“ nicht bekannt."
+e2e_check "chosen_in_lpoptions: no job is created" \
+    e2e_equal "$last_job" "$(cups_last_job "$cups_pdf_queue")"
+rm -f "$HOME/.cups/lpoptions"
+for variable in PRINTER LPDEST; do
+    # shellcheck disable=SC1111
+    refused_case "chosen_by_$variable" "Der Standard-Drucker „trv_gone“, den die Umgebungsvariable $variable nennt, ist dem Druckdienst „${CUPS_SERVER}“ nicht bekannt." \
+        "$variable=trv_gone"
+done
+
+# A server that refuses every request with an HTTP error: the message
+# names the answer, not a missing default printer.
+for status in "403 Forbidden" "404 Not Found" "500 Internal Server Error"; do
+    code=${status%% *}
+    e2e_spawn /usr/bin/python3 "$e2e_dir/status_server.py" "$code" 60 >"$e2e_tmp/status_$code.port"
+    for ((i = 0; i < 50; i++)); do [[ -s "$e2e_tmp/status_$code.port" ]] && break; sleep 0.1; done
+    server="127.0.0.1:$(head -n1 "$e2e_tmp/status_$code.port")"
+    # shellcheck disable=SC1111
+    refused_case "http_$code" \
+        "Der Druckdienst „${server}“ antwortet mit dem HTTP-Fehler $code: ${status#* }." \
+        "CUPS_SERVER=$server"
+done
 
 # The printout refuses with the message and sends nothing.
 no_default_printer() {

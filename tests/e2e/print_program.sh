@@ -15,7 +15,10 @@
 # on and nothing is queued: first, before anything is printed, a printer
 # module that cannot load (a library it needs is missing) gives the
 # loader's reason, and once the module is mended the next Ctrl+P prints;
-# last, a queue that refuses jobs, and no default printer at all.
+# last, a queue that refuses jobs, no default printer at all, and a default
+# printer chosen in the user's options file that the server does not know.
+# The user's own A5 paper across for the printer (~/.cups/lpoptions) is
+# printed on like the printer's own.
 #
 #   tests/e2e/print_program.sh PATH-TO-trelvino BUILD_DIR
 #
@@ -152,10 +155,20 @@ e2e_fields_show "Gesamtmenge=5" "Mischung: 1 zu=50" "Benzin Menge=4,9" "Öl Meng
 read_shown "${gasoline_sources[@]}"
 print_case gasoline 3 gasoline_layout
 
+# --- the user's own options for the printer (~/.cups/lpoptions, as
+# lpoptions -p writes them): A5 paper across on a queue whose own default
+# is A4 upright (across, the table fits without shrinking)
+mkdir -p "$HOME/.cups"
+printf 'Dest %s PageSize=A5 orientation-requested=4 copies=2\n' "$cups_pdf_queue" \
+    >"$HOME/.cups/lpoptions"
+page_size="421 x 595" turned=turned
+print_case gasoline_user_a5_landscape 3 gasoline_layout
+rm -f "$HOME/.cups/lpoptions"
+
 # --- the printer's own paper and orientation: Letter, landscape
 cups_add_queue letter_landscape -o PageSize=Letter -o media=Letter \
     -o orientation-requested-default=4 && cups_set_default "$cups_queue"
-page_size="612 x 792" turned=turned
+page_size="612 x 792"
 print_case gasoline_letter_landscape 3 gasoline_layout
 
 # --- a queue that refuses jobs: its name and the server's reason
@@ -168,6 +181,12 @@ cups_no_default
 e2e_check "no default printer is chosen" e2e_equal "no system default destination" \
     "$(cups_default)"
 error_box_case no_printer "Zur Zeit ist kein Standard-Drucker gewählt." ""
+
+# --- a default printer the user chose that the server does not know
+printf 'Default trv_gone\n' >"$HOME/.cups/lpoptions"
+# shellcheck disable=SC1111 # the German quotation marks are the message's own
+error_box_case chosen_unknown "Der Standard-Drucker „trv_gone“, den die Datei $HOME/.cups/lpoptions nennt, ist dem Druckdienst „${CUPS_SERVER}“ nicht bekannt." ""
+rm -f "$HOME/.cups/lpoptions"
 
 # With a default printer again, the next Ctrl+P prints normally.
 cups_default_pdf_queue
