@@ -247,3 +247,22 @@ TEST_P(PdfOffer, TheNoPrinterBoxOffersTheFile) {
 INSTANTIATE_TEST_SUITE_P(Table, PdfOffer,
                          ::testing::Values(OfferCase{"chosen", true}, OfferCase{"declined", false}),
                          trelvino::test::CaseName());
+
+// While a printout waits for its server, the save asks for no file: the
+// progress window comes forward, as for a second Ctrl+P.
+TEST_F(PdfSave, WhileAPrintoutRunsTheProgressWindowComesForward) {
+    printServer().answer(TestPrintServer::Answer::Silent);
+    main->mnuProgrammDrucken->trigger();
+    ASSERT_TRUE(main->printing_->running());
+    bool dialogShown = false;
+    const ModalAnswers answers({[&](QWidget* modal) {
+        dialogShown = fileDialog(modal) != nullptr;
+        return rejectFile()(modal);
+    }});
+    main->mnuProgrammPdf->trigger();
+    QTest::qWait(100);
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(main->printing_->progressWindow()->isVisible());
+    main->printing_->cancel();
+    EXPECT_TRUE(box.texts.empty());
+}
