@@ -113,6 +113,8 @@ TEST_P(PdfFileSheets, IsThePrintedPageOnTheLocalesPaper) {
         plain += word.text;
     for (const test::PlacedText& placed : report.trace.texts)
         EXPECT_NE(plain.find(withoutBlanks(placed.text)), std::string::npos) << placed.text;
+    // The additive's long name whole, on its two lines.
+    EXPECT_NE(plain.find(withoutBlanks(texts.edtZusatz)), std::string::npos) << plain;
     // Where the printout puts them, to a tenth of a millimetre.
     const CheckResult placedTexts = test::checkTexts(report, *words, 0.1, 0.1);
     EXPECT_EQ(placedTexts.failed, 0) << failures(placedTexts);
