@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -264,5 +266,21 @@ TEST_F(PdfSave, WhileAPrintoutRunsTheProgressWindowComesForward) {
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(main->printing_->progressWindow()->isVisible());
     main->printing_->cancel();
+    EXPECT_TRUE(box.texts.empty());
+}
+
+// A save waits at most a few seconds for the server to name the paper;
+// meanwhile its progress window says so, and Abbrechen ends it without a
+// file and without a word.
+TEST_F(PdfSave, AbbrechenWhileTheServerIsSilentLeavesNoFile) {
+    printServer().answer(TestPrintServer::Answer::Silent);
+    main->printing_->savePdf(main->tabSpritmix->printTexts(), ',', defaultFile());
+    QDialog* progress = main->printing_->progressWindow();
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return progress->isVisible(); }, 2000));
+    EXPECT_EQ(progress->findChild<QLabel*>("lblDrucken")->text().toStdString(), "Speichere …");
+    main->printing_->btnAbbrechen->click();
+    EXPECT_FALSE(main->printing_->running());
+    QTest::qWait(1000); // the thread ends its cancelled save meanwhile
+    EXPECT_FALSE(QFile::exists(defaultFile()));
     EXPECT_TRUE(box.texts.empty());
 }
