@@ -99,8 +99,10 @@ DrawnPdf drawMixTablePdf(PrintControl& control, const PageSetup& page,
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter writer(&buffer);
             // Named before the first page: the writer states them at its start.
-            writer.setTitle(QString::fromStdString(info.title));
-            writer.setCreator(QString::fromStdString(info.creator));
+            if (!info.title.empty())
+                writer.setTitle(QString::fromStdString(info.title));
+            if (!info.creator.empty())
+                writer.setCreator(QString::fromStdString(info.creator));
             drawn.error =
                 drawMixTablePage(writer, page, destination, subject, texts, separator, watcher);
         }

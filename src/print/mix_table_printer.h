@@ -57,7 +57,7 @@ std::exception_ptr drawMixTablePage(QPdfWriter& writer, const PageSetup& page,
                                     const MixTableTexts& texts, char separator,
                                     PageWatcher* watcher);
 
-// What a PDF document says of itself (empty: nothing).
+// What a PDF document says of itself (empty: the writer's own default).
 struct DocumentInfo {
     std::string title;
     std::string creator;
