@@ -8,7 +8,7 @@
 set(trelvino_tier_unit
   trelvino_numbers_tests trelvino_calc_tests trelvino_print_layout_tests
   trelvino_settings_tests ini_save_loop place_tool
-  trelvino_print_pdf_tests trelvino_printer_module_tests
+  trelvino_print_pdf_tests trelvino_print_pdf_file_tests trelvino_printer_module_tests
   trelvino_test_absent trelvino_printer_unbound trelvino_printer_needs_absent
   trelvino-probe fuzz_number_reading fuzz_number_formatting fuzz_ini_document
   fuzz_probe_commands)

@@ -4,6 +4,7 @@
 // run's gate into the toolkit, which the window closes when it goes.
 #include "app/background_print.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +41,9 @@ constexpr auto exitWait = std::chrono::milliseconds(2500);
 
 struct BackgroundPrint::Run {
     print::PrintControl control;
+    std::string silence;       // the window's message when it gives up
     std::string error;         // written by the thread before it ends
+    bool noPrinter = false;    // the error: no default printer is chosen
     bool cancelFailed = false; // cancelled, but its job may still print
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
@@ -122,10 +125,10 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
     progress_->setWindowTitle(platform::applicationTitle());
     progress_->setModal(false);
     auto* layout = new QVBoxLayout(progress_);
-    auto* label = new QLabel(QStringLiteral("Drucke …"), progress_);
-    label->setObjectName(QStringLiteral("lblDrucken"));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    label_ = new QLabel(QStringLiteral("Drucke …"), progress_);
+    label_->setObjectName(QStringLiteral("lblDrucken"));
+    label_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label_);
     progress_->setMinimumWidth(progressWidth);
     btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), progress_);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
@@ -159,23 +162,55 @@ BackgroundPrint::~BackgroundPrint() {
 }
 
 void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
+    begin(
+        [texts, separator](print::PrintControl& control) {
+            print::printOnDefaultPrinter(texts, separator, control);
+        },
+        QStringLiteral("Drucke …"),
+        "Der Druckdienst antwortet nicht: keine Antwort nach " +
+            std::to_string(windowBoundMs / 1000) + " s");
+}
+
+void BackgroundPrint::savePdf(const print::MixTableTexts& texts, char separator,
+                              const QString& path) {
+    begin(
+        [texts, separator, file = path.toStdString()](print::PrintControl& control) {
+            print::savePdfThroughModule(texts, separator, file, control);
+        },
+        QCoreApplication::translate("BackgroundPrint", "Speichere …"),
+        QCoreApplication::translate("BackgroundPrint",
+                                    "Die PDF-Datei „%1“ wird nicht fertig: keine Antwort nach %2 s")
+            .arg(path)
+            .arg(windowBoundMs / 1000)
+            .toStdString());
+}
+
+void BackgroundPrint::bringForward() {
+    if (!progress_->isVisible())
+        showProgress();
+    progress_->raise();
+    progress_->activateWindow();
+}
+
+void BackgroundPrint::begin(std::function<void(print::PrintControl&)> work, const QString& label,
+                            std::string silence) {
     if (run_) {
-        if (!progress_->isVisible())
-            showProgress();
-        progress_->raise();
-        progress_->activateWindow();
+        bringForward();
         return;
     }
     run_ = std::make_shared<Run>();
-    printThreads().run([run = run_, texts, separator, window = this] {
+    run_->silence = std::move(silence);
+    label_->setText(label);
+    printThreads().run([run = run_, work = std::move(work), window = this] {
         try {
-            print::printOnDefaultPrinter(texts, separator, run->control);
+            work(run->control);
         } catch (const print::PrintCancelled&) {
         } catch (const print::CancelFailed& e) {
             run->error = e.what();
             run->cancelFailed = true;
         } catch (const std::exception& e) {
             run->error = e.what();
+            run->noPrinter = run->error == print::noDefaultPrinterMessage;
         } catch (...) {
             run->error = "Unbekannter Fehler";
         }
@@ -192,8 +227,16 @@ void BackgroundPrint::ended(const std::shared_ptr<Run>& run) {
     if (run == run_) {
         const std::string error = run->error;
         end();
-        if (!error.empty())
+        if (error.empty())
+            return;
+        // Without a printer, the table can still be kept as a PDF file.
+        if (run->noPrinter && savePdf_) {
+            if (platform::reportErrorOffering(
+                    error, QCoreApplication::translate("BackgroundPrint", "Als PDF speichern …")))
+                savePdf_();
+        } else {
             platform::reportError(error);
+        }
         return;
     }
     // A cancelled printout still removes its job; the user hears of it only
@@ -217,9 +260,9 @@ void BackgroundPrint::showProgress() {
 void BackgroundPrint::giveUp() {
     if (!run_)
         return;
+    const std::string silence = run_->silence;
     cancel();
-    platform::reportError("Der Druckdienst antwortet nicht: keine Antwort nach " +
-                          std::to_string(windowBoundMs / 1000) + " s");
+    platform::reportError(silence);
 }
 
 void BackgroundPrint::cancel() {

@@ -9,7 +9,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "print/mix_table_texts.h"
@@ -19,6 +22,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QWidget;
+
+namespace trelvino::print {
+struct PrintControl;
+}
 
 namespace trelvino::app {
 
@@ -34,7 +41,15 @@ public:
     // Starts printing the texts; while a printout runs, brings its progress
     // window forward instead.
     void start(const print::MixTableTexts& texts, char separator);
+    // Saves the texts' table as a PDF file at the path, in the same way
+    // ("Speichere …" in the progress window); while a printout or a save
+    // runs, brings its progress window forward instead.
+    void savePdf(const print::MixTableTexts& texts, char separator, const QString& path);
+    // The box of a printout that found no default printer offers this in
+    // a button "Als PDF speichern …" beside OK.
+    void offerPdfWithoutPrinter(std::function<void()> savePdf) { savePdf_ = std::move(savePdf); }
     bool running() const { return run_ != nullptr; }
+    void bringForward();
     // Abbrechen: the printing thread stops waiting and cancels a job it
     // has created; the window is free at once. Only a job that could not be
     // cancelled (it may still print, or has been printed already) is
@@ -46,6 +61,10 @@ public:
 
 private:
     struct Run;
+    // Runs the work on a printing thread, the label in the progress window,
+    // the silence message when the window gives up on it.
+    void begin(std::function<void(print::PrintControl&)> work, const QString& label,
+               std::string silence);
     // The printing thread has ended the run.
     void ended(const std::shared_ptr<Run>& run);
     void giveUp();
@@ -54,6 +73,8 @@ private:
 
     QWidget* window_;
     QDialog* progress_;
+    QLabel* label_;
+    std::function<void()> savePdf_;
     QTimer* progressDelay_; // one-shot: the progress window
     QTimer* bound_;         // one-shot: the window gives up
     std::shared_ptr<Run> run_;

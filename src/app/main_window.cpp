@@ -14,6 +14,7 @@
 
 #include "app/background_print.h"
 #include "app/motorzug_page.h"
+#include "app/pdf_file_dialog.h"
 #include "app/settings_binding.h"
 #include "app/spritmix_page.h"
 #include "app/spritverbrauch_page.h"
@@ -96,6 +97,7 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
         platform::onClick(help, this, showHelp);
     platform::onClick(tabSpritmix->btnDrucken, this, [this] { btnDruckenClick(); });
     printing_ = new BackgroundPrint(this);
+    printing_->offerPdfWithoutPrinter([this] { mnuProgrammPdfClick(); });
 
     // Error boxes belong to this window when no other is active; one that
     // closes while this window is inactive makes its next activation a
@@ -123,6 +125,11 @@ void TfrmMain::createMenu() {
     mnuProgrammDrucken = addMenuItem(programm, "mnuProgrammDrucken", QStringLiteral("&Drucken"));
     mnuProgrammDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuProgrammDrucken->setEnabled(false);
+    // The same table as a file, for a user without a printer; enabled
+    // together with Drucken.
+    mnuProgrammPdf = addMenuItem(programm, "mnuProgrammPdf",
+                                 QCoreApplication::translate("TfrmMain", "Als PDF &speichern …"));
+    mnuProgrammPdf->setEnabled(false);
     programm->addSeparator()->setObjectName(QStringLiteral("N1"));
     mnuProgrammBeenden = addMenuItem(programm, "mnuProgrammBeenden", QStringLiteral("Be&enden"));
 
@@ -136,6 +143,7 @@ void TfrmMain::createMenu() {
     const std::pair<QAction*, void (TfrmMain::*)()> commands[] = {
         {mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick},
         {mnuProgrammDrucken, &TfrmMain::btnDruckenClick},
+        {mnuProgrammPdf, &TfrmMain::mnuProgrammPdfClick},
         {mnuProgrammBeenden, &TfrmMain::mnuProgrammBeendenClick},
         {mnuHilfeReiter, &TfrmMain::HilfeClick},
         {mnuHilfeInfo, &TfrmMain::mnuHilfeInfoClick},
@@ -251,6 +259,7 @@ void TfrmMain::tabChange() {
     if (tool) {
         mnuHilfeReiter->setText(helpItemCaption(*tool));
         mnuProgrammDrucken->setEnabled(tool == calc::Tool::Spritmix);
+        mnuProgrammPdf->setEnabled(mnuProgrammDrucken->isEnabled());
     }
     if (windows_.frmHilfe)
         windows_.frmHilfe->followTool(tool);
@@ -272,6 +281,16 @@ void TfrmMain::FormMove() {
 
 void TfrmMain::btnDruckenClick() {
     printing_->start(tabSpritmix->printTexts(), numbers_.separator);
+}
+
+void TfrmMain::mnuProgrammPdfClick() {
+    if (printing_->running()) {
+        printing_->bringForward();
+        return;
+    }
+    const QString path = askPdfPath(this);
+    if (!path.isEmpty())
+        printing_->savePdf(tabSpritmix->printTexts(), numbers_.separator, path);
 }
 
 void TfrmMain::mnuProgrammOptionenClick() {

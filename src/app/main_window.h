@@ -41,6 +41,9 @@ public:
     void FormMove();
     // Starts the printout off the window thread (see BackgroundPrint).
     void btnDruckenClick();
+    // Asks for a file and saves the fuel mix table there as a PDF, off the
+    // window thread as the printout.
+    void mnuProgrammPdfClick();
     void mnuProgrammOptionenClick();
     void mnuHilfeInfoClick();
     void mnuProgrammBeendenClick();
@@ -72,6 +75,7 @@ public:
     QTimer* Timer1;
     QAction* mnuProgrammOptionen;
     QAction* mnuProgrammDrucken;
+    QAction* mnuProgrammPdf;
     QAction* mnuProgrammBeenden;
     QAction* mnuHilfeReiter;
     QAction* mnuHilfeInfo;

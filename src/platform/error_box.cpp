@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "numbers/errors.h"
 #include "platform/wayland_frame.h"
@@ -72,23 +73,54 @@ QString shownBoxText(const std::string& boxText) {
     return text;
 }
 
-void MessageErrorBox::show(const std::string& boxText) {
-    // Owned by, and so stacked above, the window it belongs to.
+namespace {
+
+// Owned by, and so stacked above, the window it belongs to.
+bool showMessageBox(const std::string& boxText, const QString& action) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), shownBoxText(boxText),
-                    QMessageBox::Ok, owner());
+                    QMessageBox::Ok, ErrorBox::owner());
     // The quoted text is the user's: shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    QPushButton* offered =
+        action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::ActionRole);
+    if (offered)
+        offered->setObjectName(QStringLiteral("btnAngebot"));
+    box.setDefaultButton(QMessageBox::Ok);
     frameForWayland(&box);
     box.exec();
+    return offered && box.clickedButton() == offered;
 }
 
-void reportError(const std::string& message) {
+// Shows a box through the one installed, counting it as showing.
+template <typename Show> auto inBox(const Show& show) {
     QWidget* const window = ErrorBox::owner();
     ++openBoxes;
-    ErrorBox::current().show(numbers::boxText(message));
+    const auto result = show(ErrorBox::current());
     --openBoxes;
     if (closedHandler)
         closedHandler(window);
+    return result;
+}
+
+} // namespace
+
+void MessageErrorBox::show(const std::string& boxText) {
+    showMessageBox(boxText, QString());
+}
+
+bool MessageErrorBox::offer(const std::string& boxText, const QString& action) {
+    return showMessageBox(boxText, action);
+}
+
+void reportError(const std::string& message) {
+    inBox([&](ErrorBox& box) {
+        box.show(numbers::boxText(message));
+        return true;
+    });
+}
+
+bool reportErrorOffering(const std::string& message, const QString& action) {
+    return inBox([&](ErrorBox& box) { return box.offer(numbers::boxText(message), action); });
 }
 
 } // namespace trelvino::platform

@@ -17,6 +17,13 @@ public:
     // Shows the box text (message with the full-stop rule applied) and
     // returns when the user has closed it.
     virtual void show(const std::string& boxText) = 0;
+    // Shows the box text with a second button that offers the action
+    // beside OK; true when the user chose the action. A box without such a
+    // button shows the text and returns false.
+    virtual bool offer(const std::string& boxText, const QString& /*action*/) {
+        show(boxText);
+        return false;
+    }
 
     // The box in use; a message box captioned with the application title
     // unless another was installed.
@@ -42,6 +49,7 @@ public:
 class MessageErrorBox : public ErrorBox {
 public:
     void show(const std::string& boxText) override;
+    bool offer(const std::string& boxText, const QString& action) override;
 };
 
 // The text the message box shows for a box text: the same characters, with
@@ -52,6 +60,9 @@ QString shownBoxText(const std::string& boxText);
 // Reports an error message in the current box (full-stop rule applied);
 // the box counts as showing meanwhile.
 void reportError(const std::string& message);
+// As reportError, the box offering the action (ErrorBox::offer); true when
+// the user chose it.
+bool reportErrorOffering(const std::string& message, const QString& action);
 
 // The application title: the main window's caption and the error box's.
 // Kept apart from Qt's display name, which the window system would append

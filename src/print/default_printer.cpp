@@ -35,7 +35,7 @@ std::string loaderReason(const QLibrary& module) {
 // Every symbol is bound at load: a module built against other libraries
 // fails here, with the loader's reason, rather than ending the program
 // at its first call into a missing function.
-PrinterModuleEntry loadPrinterModule(const std::string& file) {
+QFunctionPointer loadPrinterModuleEntry(const std::string& file, const char* name) {
     const QString path = QString::fromStdString(file);
     QLibrary module(path);
     // Never unloaded, not even by Qt's clean-up at the program's end: a
@@ -48,24 +48,43 @@ PrinterModuleEntry loadPrinterModule(const std::string& file) {
         throw PrinterError(named + " fehlt");
     if (!module.load())
         throw PrinterError(named + " lässt sich nicht laden: " + loaderReason(module));
-    const auto entry = reinterpret_cast<PrinterModuleEntry>(module.resolve(printerModuleEntry));
+    const QFunctionPointer entry = module.resolve(name);
     if (!entry)
         throw PrinterError(named + " gehört nicht zu diesem Programm");
     return entry; // the module stays loaded when the QLibrary goes
 }
 
-void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control) {
-    // Loaded once, by whichever printout comes first, through the toolkit.
+PrinterModuleEntry loadPrinterModule(const std::string& file) {
+    return reinterpret_cast<PrinterModuleEntry>(loadPrinterModuleEntry(file, printerModuleEntry));
+}
+
+namespace {
+
+// Loads an entry of the module once, by whichever call comes first, through
+// the toolkit.
+template <typename Entry> Entry moduleEntry(const char* name, PrintControl& control) {
     static std::mutex loading;
-    static PrinterModuleEntry entry = nullptr;
-    const bool loaded = control.toolkit.runIfOpen([] {
+    static Entry entry = nullptr;
+    const bool loaded = control.toolkit.runIfOpen([name] {
         const std::lock_guard lock(loading);
         if (!entry)
-            entry = loadPrinterModule(printerModulePath().toStdString());
+            entry = reinterpret_cast<Entry>(
+                loadPrinterModuleEntry(printerModulePath().toStdString(), name));
     });
     if (!loaded)
         throw PrintCancelled();
-    entry(texts, separator, control);
+    return entry;
+}
+
+} // namespace
+
+void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control) {
+    moduleEntry<PrinterModuleEntry>(printerModuleEntry, control)(texts, separator, control);
+}
+
+void savePdfThroughModule(const MixTableTexts& texts, char separator, const std::string& path,
+                          PrintControl& control) {
+    moduleEntry<PdfModuleEntry>(pdfModuleEntry, control)(texts, separator, path, control);
 }
 
 } // namespace trelvino::print

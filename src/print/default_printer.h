@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <QFunctionPointer>
+
 #include "print/mix_table_texts.h"
 #include "print/print_control.h"
 #include "print/printer_module.h"
@@ -18,8 +20,15 @@ namespace trelvino::print {
 // thread.
 void printOnDefaultPrinter(const MixTableTexts& texts, char separator, PrintControl& control);
 
+// As saveMixTablePdf (see mix_table_pdf.h), through the same module, loaded
+// and bounded as above.
+void savePdfThroughModule(const MixTableTexts& texts, char separator, const std::string& path,
+                          PrintControl& control);
+
 // The entry of the module at the path, which stays loaded; the
 // PrinterErrors above when it cannot be loaded or is not the program's.
 PrinterModuleEntry loadPrinterModule(const std::string& path);
+// Any of its entries by name, as above.
+QFunctionPointer loadPrinterModuleEntry(const std::string& path, const char* name);
 
 } // namespace trelvino::print

@@ -5,9 +5,10 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "numbers/number_text.h"
-#include "print/canvas_extent.h"
+#include "print/cell_text.h"
 #include "print/raster.h"
 
 namespace trelvino::print {
@@ -61,11 +62,10 @@ struct TextCell {
     int x;
     int y;
     Placement placement;
-    int widest = 0; // when above 0, a wider text is cut to this width
 };
 
 void drawPlaced(Canvas& canvas, const TextCell& cell) {
-    const std::string text = cell.widest > 0 ? elided(canvas, cell.text, cell.widest) : cell.text;
+    const std::string& text = cell.text;
     int left = cell.x;
     switch (cell.placement) {
     case Placement::Left:
@@ -131,11 +131,30 @@ std::string litres(const std::string& text) {
     return text + " Liter";
 }
 
-// An optional methanol row: nitromethane or the additive. A label wider
-// than its column (the additive's name is the user's) is cut with "…".
+// A label wider than its column (the additive's name is the user's) is
+// set smaller, or on two lines, centred in its cell as a label of the
+// table's type is; every character is printed.
+void drawFittedLabel(Canvas& canvas, int top, const std::string& label) {
+    canvas.setFontItalic(true);
+    const std::vector<CellLine> lines =
+        fitCellText(canvas, label, labelRight - labelX, tableHeight);
+    int linesHeight = 0;
+    for (const CellLine& line : lines)
+        linesHeight += line.height;
+    const int cellTop = top + textDrop;
+    int lineTop = cellTop - (rowPitch - linesHeight) / 2;
+    for (const CellLine& line : lines) {
+        drawPlaced(canvas, {line.text, labelX, lineTop, Placement::Left});
+        lineTop -= line.height;
+    }
+    if (lines.front().height != tableHeight)
+        canvas.setFontHeight(tableHeight);
+}
+
+// An optional methanol row: nitromethane or the additive.
 void drawComponentRow(Canvas& canvas, int top, const std::string& label, const std::string& share,
                       const std::string& quantity, const std::string& price) {
-    drawCells(canvas, true, {{label, labelX, top, Placement::Left, labelRight - labelX}});
+    drawFittedLabel(canvas, top, label);
     drawCells(canvas, false,
               {{percent(share), columnARight, top, Placement::Right},
                {litres(quantity), columnBRight, top, Placement::Right},

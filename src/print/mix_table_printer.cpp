@@ -48,7 +48,6 @@ void setUp(QPdfWriter& writer, const PageSetup& page) {
                     page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                     QPageLayout::Millimeter));
     writer.setResolution(page.resolution);
-    writer.setTitle(QString()); // the document's name is left empty
 }
 
 } // namespace
@@ -90,37 +89,53 @@ std::exception_ptr drawMixTablePage(QPdfWriter& writer, const PageSetup& page,
     return error;
 }
 
-void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watcher,
-                   PrintControl* control) {
-    PrintControl bounded;
-    PrintControl& bounds = control ? *control : bounded;
-    const CupsDestination printer = CupsDestination::defaultPrinter(bounds);
-    const PageSetup page = printer.page();
-    // Only the drawing uses the toolkit, between two talks with the server;
-    // the server gets plain bytes, so a thread still waiting for it when the
-    // program ends holds nothing of the toolkit.
-    std::string pdf;
-    std::exception_ptr error;
-    const bool drawn = bounds.toolkit.runIfOpen([&] {
+DrawnPdf drawMixTablePdf(PrintControl& control, const PageSetup& page,
+                         const std::string& destination, const std::string& subject,
+                         const DocumentInfo& info, const MixTableTexts& texts, char separator,
+                         PageWatcher* watcher) {
+    DrawnPdf drawn;
+    const bool open = control.toolkit.runIfOpen([&] {
         QByteArray bytes;
         {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter writer(&buffer);
-            error =
-                drawMixTablePage(writer, page, printer.name(),
-                                 "Der Drucker „" + printer.name() + "“", texts, separator, watcher);
+            // Named before the first page: the writer states them at its start.
+            if (!info.title.empty())
+                writer.setTitle(QString::fromStdString(info.title));
+            if (!info.creator.empty())
+                writer.setCreator(QString::fromStdString(info.creator));
+            drawn.error =
+                drawMixTablePage(writer, page, destination, subject, texts, separator, watcher);
         }
-        pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        drawn.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     });
-    if (!drawn)
+    if (!open)
         throw PrintCancelled();
-    // The job is named like the document, so that the queue shows what it is.
-    printer.print(pdf, QCoreApplication::translate("MixTablePrinter", "%1 – Sprit mixen")
-                           .arg(QString::fromStdString(texts.title))
-                           .toStdString());
-    if (error)
-        std::rethrow_exception(error);
+    return drawn;
+}
+
+std::string mixTableDocumentName(const MixTableTexts& texts) {
+    return QCoreApplication::translate("MixTablePrinter", "%1 – Sprit mixen")
+        .arg(QString::fromStdString(texts.title))
+        .toStdString();
+}
+
+void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watcher,
+                   PrintControl* control) {
+    PrintControl bounded;
+    PrintControl& bounds = control ? *control : bounded;
+    const CupsDestination printer = CupsDestination::defaultPrinter(bounds);
+    // Only the drawing uses the toolkit, between two talks with the server;
+    // the server gets plain bytes, so a thread still waiting for it when the
+    // program ends holds nothing of the toolkit. The job is named like the
+    // document, so that the queue shows what it is.
+    const DrawnPdf drawn =
+        drawMixTablePdf(bounds, printer.page(), printer.name(),
+                        "Der Drucker „" + printer.name() + "“", {}, texts, separator, watcher);
+    printer.print(drawn.bytes, mixTableDocumentName(texts));
+    if (drawn.error)
+        std::rethrow_exception(drawn.error);
 }
 
 } // namespace trelvino::print

@@ -62,4 +62,26 @@ std::exception_ptr drawMixTablePage(QPdfWriter& writer, const PageSetup& page,
                                     const MixTableTexts& texts, char separator,
                                     PageWatcher* watcher);
 
+// The document's name, for the print job and the saved file alike: the
+// printed title and the tool ("Trelvino v1.3.6 – Sprit mixen").
+std::string mixTableDocumentName(const MixTableTexts& texts);
+
+// What a PDF document says of itself (empty: the writer's own default).
+struct DocumentInfo {
+    std::string title;
+    std::string creator;
+};
+
+struct DrawnPdf {
+    std::string bytes;        // the whole document
+    std::exception_ptr error; // a share that is not a number, as above
+};
+
+// The page drawn as by drawMixTablePage into a PDF document in memory,
+// through the control's toolkit gate: PrintCancelled when it is closed.
+DrawnPdf drawMixTablePdf(PrintControl& control, const PageSetup& page,
+                         const std::string& destination, const std::string& subject,
+                         const DocumentInfo& info, const MixTableTexts& texts, char separator,
+                         PageWatcher* watcher);
+
 } // namespace trelvino::print

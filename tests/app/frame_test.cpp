@@ -64,7 +64,8 @@ TEST_F(Frame, TheMenuHasItsCaptionsAndShortcuts) {
     QStringList programm;
     for (QAction* a : menus[0]->menu()->actions())
         programm << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(programm, QStringList({"&Optionen", "&Drucken", "-", "Be&enden"}));
+    EXPECT_EQ(programm,
+              QStringList({"&Optionen", "&Drucken", "Als PDF &speichern …", "-", "Be&enden"}));
     QStringList hilfe;
     for (QAction* a : menus[1]->menu()->actions())
         hilfe << (a->isSeparator() ? "-" : a->text());

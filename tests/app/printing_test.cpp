@@ -23,20 +23,10 @@
 #include "test_print_server.h"
 
 using namespace std::chrono_literals;
+using trelvino::test::printServer;
 using trelvino::test::TestPrintServer;
 
 namespace {
-
-// One server for every printout of the test process: a printing thread
-// keeps asking the server it asked first.
-TestPrintServer& printServer() {
-    static TestPrintServer* const server = [] {
-        auto* started = new TestPrintServer(TestPrintServer::Answer::Silent);
-        qputenv("CUPS_SERVER", QByteArray::fromStdString(started->address()));
-        return started;
-    }();
-    return *server;
-}
 
 // Counts the ticks of every timer of the window.
 class TimerTicks : public QObject {

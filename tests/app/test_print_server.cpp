@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -464,6 +465,15 @@ void TestPrintServer::trickle(int connection) {
         return;
     lock.unlock();
     sendAll(connection, std::string_view(full).substr(sent));
+}
+
+TestPrintServer& printServer() {
+    static TestPrintServer* const server = [] {
+        auto* started = new TestPrintServer(TestPrintServer::Answer::Silent);
+        setenv("CUPS_SERVER", started->address().c_str(), 1);
+        return started;
+    }();
+    return *server;
 }
 
 } // namespace trelvino::test

@@ -103,4 +103,9 @@ private:
     std::thread listening_;
 };
 
+// One server for every printout of the test process, named by CUPS_SERVER
+// from its first use on: a printing thread keeps asking the server it
+// asked first.
+TestPrintServer& printServer();
+
 } // namespace trelvino::test

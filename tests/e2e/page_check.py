@@ -28,8 +28,10 @@ import subprocess
 import sys
 import tempfile
 
-X_TOLERANCE_MM = 0.3
-Y_TOLERANCE_MM = 1.0
+# PAGE_CHECK_TOLERANCE_MM="X Y" sets them tighter for a page written
+# straight to a file, whose font keeps its metrics.
+X_TOLERANCE_MM, Y_TOLERANCE_MM = (
+    float(t) for t in os.environ.get("PAGE_CHECK_TOLERANCE_MM", "0.3 1.0").split())
 MM_PER_POINT = 25.4 / 72
 
 # The table: header row at -350..-410, body rows of 60 from -410 down, the

@@ -4,9 +4,10 @@
 # that print with it: sourced after lib.sh and cups.sh, once the program
 # runs (e2e_launch_program) and with `title`, `demo` (print_demo) and the
 # queue's printable corner (`origin_x`, `origin_y`, from cups_paper) set.
-# print_case types Ctrl+P, collects the PDF, prints the texts the window
-# shows through print_demo as well, and checks the sheet's size, the
-# layout's texts, lines and fills, and the page origin.
+# type_methanol_mix types the example methanol mix; print_case types
+# Ctrl+P, collects the PDF, prints the texts the window shows through
+# print_demo as well, and checks the sheet's size, the layout's texts,
+# lines and fills, and the page origin.
 
 # Which field of the window fills which text of the printout: the
 # accessible name of the shown field (or, for the total, the label's
@@ -24,6 +25,21 @@ gasoline_sources=("Gesamtmenge=edtMengeGesamtBenzin" "Mischung: 1 zu=edtMischung
 declare -A shown
 # The total's label, found by its description.
 total_description="Gesamtpreis der berechneten Mischung"
+
+# Types the example methanol mix with every row into the fuel mix page
+# (shown, the focus on it): 5 litres, 18 % oil, 10 % nitromethane, 2 % of
+# the additive "Rizinus", and their prices, which come to 41,55.
+type_methanol_mix() {
+    local row
+    e2e_check "Sprit mixen: Tab reaches the total" e2e_tab_to text "Gesamtmenge"
+    for row in "Gesamtmenge=5" "Methanol Preis/Liter=2,50" "Öl Anteil %=18" "Öl Preis/Liter=12" \
+        "Nitromethan Anteil %=10" "Nitromethan Preis/Liter=40" "Zusatz Bezeichnung=Rizinus" \
+        "Zusatz Anteil %=2" "Zusatz Preis/Liter=20"; do
+        e2e_check "type ${row#*=} into \"${row%%=*}\"" e2e_type "${row%%=*}" "${row#*=}"
+    done
+    e2e_check "the methanol mix is computed" \
+        e2e_wait_result "$total_description" "Gesamtpreis: 41,55"
+}
 
 # Reads the texts the window shows (last dump) into `shown`, keyed by
 # print_demo's names.

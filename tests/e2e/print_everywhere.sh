@@ -39,14 +39,7 @@ e2e_log "the printer's printable area starts at $origin_x,$origin_y mm"
 
 e2e_launch_program "$binary" "$title"
 xdotool key ctrl+Tab
-e2e_check "Sprit mixen: Tab reaches the total" e2e_tab_to text "Gesamtmenge"
-for row in "Gesamtmenge=5" "Methanol Preis/Liter=2,50" "Öl Anteil %=18" "Öl Preis/Liter=12" \
-    "Nitromethan Anteil %=10" "Nitromethan Preis/Liter=40" "Zusatz Bezeichnung=Rizinus" \
-    "Zusatz Anteil %=2" "Zusatz Preis/Liter=20"; do
-    e2e_check "type ${row#*=} into \"${row%%=*}\"" e2e_type "${row%%=*}" "${row#*=}"
-done
-e2e_check "the methanol mix is computed" \
-    e2e_wait_result "$total_description" "Gesamtpreis: 41,55"
+type_methanol_mix
 read_shown "${methanol_sources[@]}"
 
 page_size="612 x 792" turned=""

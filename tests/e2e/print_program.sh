@@ -110,14 +110,7 @@ page_size="595 x 842"
 turned=""
 
 # --- methanol: five rows, then without nitromethane, then without additive
-e2e_check "Sprit mixen: Tab reaches the total" e2e_tab_to text "Gesamtmenge"
-for row in "Gesamtmenge=5" "Methanol Preis/Liter=2,50" "Öl Anteil %=18" "Öl Preis/Liter=12" \
-    "Nitromethan Anteil %=10" "Nitromethan Preis/Liter=40" "Zusatz Bezeichnung=Rizinus" \
-    "Zusatz Anteil %=2" "Zusatz Preis/Liter=20"; do
-    e2e_check "type ${row#*=} into \"${row%%=*}\"" e2e_type "${row%%=*}" "${row#*=}"
-done
-e2e_check "the methanol mix is computed" \
-    e2e_wait_result "$total_description" "Gesamtpreis: 41,55"
+type_methanol_mix
 e2e_fields_show "Methanol Anteil %=70" "Methanol Menge=3,5" "Öl Menge=0,9" \
     "Nitromethan Menge=0,5" "Zusatz Menge=0,1" "Methanol Preis=8,75" "Öl Preis=10,80" \
     "Nitromethan Preis=20,00" "Zusatz Preis=2,00" "Methanol Preis/Liter=2,50" \

@@ -1,7 +1,9 @@
 // What the message box shows of a box text: the user's quoted text kept
 // apart from the message's direction and never read as markup.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -60,4 +62,33 @@ TEST(MessageBoxText, TheQuotedTextIsIsolatedAndTheMessageKeptExact) {
 TEST(MessageBoxText, MarkupInThePastedTextIsShownAsTyped) {
     const Shown shown = showInMessageBox("'<b>1</b>' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(shown.format, Qt::PlainText);
+}
+
+// A box that offers an action: the offered button beside OK (OK the
+// default, so Enter never chooses the action), and the answer is which of
+// the two the user clicked.
+TEST(MessageBoxText, AnOfferedActionIsChosenOnlyByItsOwnButton) {
+    const struct {
+        const char* clicked;
+        bool chosen;
+    } cases[] = {{"btnAngebot", true}, {"ok", false}};
+    for (const auto& c : cases) {
+        QString offered;
+        bool okIsDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QAbstractButton* action = box->findChild<QAbstractButton*>("btnAngebot");
+            ASSERT_NE(action, nullptr);
+            offered = action->text();
+            okIsDefault =
+                static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::Ok);
+            (c.chosen ? action : box->button(QMessageBox::Ok))->click();
+        });
+        const bool chosen = platform::MessageErrorBox().offer(
+            "Zur Zeit ist kein Standard-Drucker gewählt.", "Als PDF speichern …");
+        EXPECT_EQ(chosen, c.chosen) << c.clicked;
+        EXPECT_EQ(offered.toStdString(), "Als PDF speichern …");
+        EXPECT_TRUE(okIsDefault);
+    }
 }

@@ -18,6 +18,11 @@ struct Word {
     std::string text;
 };
 
+// The text in single quotes for the shell, and a command's standard output
+// (nothing when it cannot run or fails).
+std::string shellQuoted(const std::string& s);
+std::optional<std::string> commandOutput(const std::string& command);
+
 // The words of the first page; nothing when pdftotext is missing or fails.
 std::optional<std::vector<Word>> readWords(const std::string& pdf);
 

@@ -1,12 +1,14 @@
 // The page on paper smaller than the table: how far the drawing reaches,
 // the factor that shrinks it into the printable area (never enlarging),
-// and the additive's name cut with "…" inside its column. Fake widths as in
+// and the additive's name set whole inside its column. Fake widths as in
 // mix_table_test: 20 units a character at height 40, italic 1 more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "case_name.h"
 #include "print/canvas_extent.h"
 #include "print/mix_table.h"
 #include "recording_canvas.h"
@@ -53,28 +55,68 @@ TEST(PageExtent, ShrinksToTheNarrowerSideAndNeverEnlarges) {
         EXPECT_DOUBLE_EQ(fitScale(1521.5, -711.5, c.width, c.height), c.scale) << c.paper;
 }
 
-TEST(AdditiveName, ALongNameIsCutWithAnEllipsisInsideItsColumn) {
-    const struct {
-        const char* name;
-        const char* drawn;
-    } cases[] = {
-        {"Rizinusöl-Spe", "Rizinusöl-Spe"},         // 13 characters: 261 wide, fits
-        {"Rizinusöl-Spezial-XY", "Rizinusöl-Sp…"},  // cut after a character, never inside
-        {"Öl für Motoren mit 4T", "Öl für Motor…"}, // an umlaut is one character
-        {"Zusatzmittel Rizinus", "Zusatzmittel…"},  // the blank before the cut goes too
-    };
-    for (const auto& c : cases) {
-        MixTableTexts texts = test::methanolTexts("0", "2");
-        texts.edtZusatz = c.name;
-        RecordingCanvas canvas;
-        drawMixTable(canvas, texts, ',');
-        const std::string expected =
-            "text 550,-600 \"" + std::string(c.drawn) + "\" Arial 40 italic 000000 transparent";
-        EXPECT_NE(std::find(canvas.draws.begin(), canvas.draws.end(), expected), canvas.draws.end())
-            << c.name;
-        EXPECT_LE(550 + RecordingCanvas::fakeWidth(c.drawn, 40, true), 820) << c.name;
-    }
+// The additive's name in its label cell (row 3: cell from -590 to -650,
+// 270 units of room from x 550): in the table's type when it fits, else
+// smaller down to the floor, else on two lines, centred in the cell.
+struct NameCase {
+    const char* name;
+    std::string additive;
+    std::vector<std::string> label; // as drawn
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+std::string italicText(int y, const std::string& text, int height) {
+    return "text 550," + std::to_string(y) + " \"" + text + "\" Arial " + std::to_string(height) +
+           " italic 000000 transparent";
+}
+
+class AdditiveName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AdditiveName, IsPrintedWholeInsideItsCell) {
+    const NameCase& c = GetParam();
+    MixTableTexts texts = test::methanolTexts("0", "2");
+    texts.edtZusatz = c.additive;
+    RecordingCanvas canvas;
+    drawMixTable(canvas, texts, ',');
+    std::vector<std::string> label;
+    for (const std::string& draw : canvas.draws)
+        if (draw.starts_with("text 550,-59") || draw.starts_with("text 550,-6"))
+            label.push_back(draw);
+    EXPECT_EQ(label, c.label);
+    // The row's values keep the table's type.
+    EXPECT_EQ(canvas.draws.back(), "text 1370,-600 \"2,00\" Arial 40 regular 000000 transparent");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdditiveName,
+    ::testing::Values(
+        NameCase{
+            "fits in the table's type", "Rizinusöl-Spe", {italicText(-600, "Rizinusöl-Spe", 40)}},
+        // 19 characters are 14 units each at 29 and 28, 15 at 30.
+        NameCase{"one line in the largest smaller type that fits",
+                 "Aerosynth 3 Rizinus",
+                 {italicText(-605, "Aerosynth 3 Rizinus", 29)}},
+        NameCase{"two lines at the floor broken at a blank",
+                 "Aerosynth 3 Rizinusöl",
+                 {italicText(-592, "Aerosynth 3", 28), italicText(-620, "Rizinusöl", 28)}},
+        NameCase{"a hyphen stays on the first line",
+                 "Rizinusöl-Spezial-XYZ-Mix",
+                 {italicText(-592, "Rizinusöl-Spezial-", 28), italicText(-620, "XYZ-Mix", 28)}},
+        NameCase{"one long word breaks after the last character that fits",
+                 "Rizinusölspezialmischung",
+                 {italicText(-592, "Rizinusölspezialmis", 28), italicText(-620, "chung", 28)}},
+        NameCase{"two lines below the floor only when the floor cannot hold them",
+                 "Aerosynth Rizinusöl Zweitakt-Spezial2025",
+                 {italicText(-593, "Aerosynth Rizinusöl", 27),
+                  italicText(-620, "Zweitakt-Spezial2025", 27)}},
+        NameCase{"beyond two lines of the smallest type the second line is cut",
+                 "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ",
+                 {italicText(-604, "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABC", 16),
+                  italicText(-620, "DEFGHIJABCDEFGHIJABCDEFGHIJABCDE…", 16)}}),
+    test::CaseName());
 
 } // namespace
 } // namespace trelvino::print

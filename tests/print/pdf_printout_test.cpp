@@ -37,6 +37,13 @@ MixTableTexts methanolFiveRows() {
     return t;
 }
 
+// Too long for its column in the table's type: two lines of smaller type.
+MixTableTexts methanolLongAdditive() {
+    MixTableTexts t = test::methanolTexts("10", "2");
+    t.edtZusatz = "Aerosynth 3 Rizinusöl-Spezialmischung";
+    return t;
+}
+
 MixTableTexts gasoline() {
     return test::gasolineTexts();
 }
@@ -98,11 +105,12 @@ TEST_P(PdfPrintoutVariants, PutsTextsAndLinesWhereTheLayoutSays) {
     }());
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, PdfPrintoutVariants,
-                         ::testing::Values(VariantCase{"methanol_five_rows", methanolFiveRows(),
-                                                       23},
-                                           VariantCase{"gasoline", gasoline(), 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Variants, PdfPrintoutVariants,
+    ::testing::Values(VariantCase{"methanol_five_rows", methanolFiveRows(), 23},
+                      VariantCase{"methanol_long_additive_name", methanolLongAdditive(), 24},
+                      VariantCase{"gasoline", gasoline(), 15}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The character cell, ascent plus descent, is the font height: word boxes
 // (which poppler draws from the embedded font's ascent and descent) are 6

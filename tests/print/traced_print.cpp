@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include "print/mix_table_pdf.h"
+
 namespace trelvino::test {
 
 namespace {
@@ -39,6 +41,12 @@ void printMixTable(const print::MixTableTexts& texts, char separator, PrintRepor
                    print::PrintControl& control) {
     ReportingWatcher watcher(report);
     print::printMixTable(texts, separator, &watcher, &control);
+}
+
+void saveMixTablePdf(const print::MixTableTexts& texts, char separator, const std::string& path,
+                     PrintReport& report, print::PrintControl& control) {
+    ReportingWatcher watcher(report);
+    print::saveMixTablePdf(texts, separator, path, &watcher, &control);
 }
 
 void printMixTableToPdf(const print::MixTableTexts& texts, char separator, const std::string& path,

@@ -27,6 +27,10 @@ struct PrintReport {
 void printMixTable(const print::MixTableTexts& texts, char separator, PrintReport& report,
                    print::PrintControl& control);
 
+// As print::saveMixTablePdf; the report receives the page.
+void saveMixTablePdf(const print::MixTableTexts& texts, char separator, const std::string& path,
+                     PrintReport& report, print::PrintControl& control);
+
 // The same page written into a PDF file (A4 portrait, 10 mm margins).
 void printMixTableToPdf(const print::MixTableTexts& texts, char separator, const std::string& path,
                         PrintReport* report = nullptr);
