@@ -208,9 +208,11 @@ void BackgroundPrint::begin(std::function<void(print::PrintControl&)> work, cons
         } catch (const print::CancelFailed& e) {
             run->error = e.what();
             run->cancelFailed = true;
+        } catch (const print::NoPrinter& e) {
+            run->error = e.what();
+            run->noPrinter = true;
         } catch (const std::exception& e) {
             run->error = e.what();
-            run->noPrinter = run->error == print::noDefaultPrinterMessage;
         } catch (...) {
             run->error = "Unbekannter Fehler";
         }

@@ -263,8 +263,8 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
         if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING ||
             cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
             if (const std::optional<ChosenPrinter> chosen = chosenPrinter())
-                throw PrinterError(unknownChoice(*chosen, *connection));
-            throw PrinterError(noDefaultPrinterMessage);
+                throw NoPrinter(unknownChoice(*chosen, *connection));
+            throw NoPrinter(noDefaultPrinterMessage);
         }
         throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
                            cupsLastErrorString());

@@ -13,6 +13,13 @@ public:
     explicit PrinterError(const std::string& message) : Error(message) {}
 };
 
+// No printer to print on: none is chosen, or the server does not know the
+// one the user chose. The window then offers to save the table as a file.
+class NoPrinter : public PrinterError {
+public:
+    explicit NoPrinter(const std::string& message) : PrinterError(message) {}
+};
+
 // The printout was cancelled by the user: nothing to report.
 class PrintCancelled : public std::exception {
 public:
