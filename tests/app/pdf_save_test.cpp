@@ -250,6 +250,23 @@ INSTANTIATE_TEST_SUITE_P(Table, PdfOffer,
                          ::testing::Values(OfferCase{"chosen", true}, OfferCase{"declined", false}),
                          trelvino::test::CaseName());
 
+// A printer chosen in PRINTER that the server does not know leaves the user
+// without a printer just as well: the box names it and offers the file.
+TEST_F(PdfSave, AnUnknownChosenPrinterOffersTheFileAsWell) {
+    qputenv("PRINTER", "Brief");
+    box.chooseOffer = false;
+    main->mnuProgrammDrucken->trigger();
+    const bool answered = QTest::qWaitFor([this] { return !box.texts.empty(); }, 10000);
+    qunsetenv("PRINTER");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(box.texts.front().rfind("Der Standard-Drucker „Brief“, den die Umgebungsvariable "
+                                      "PRINTER nennt, ist dem Druckdienst",
+                                      0),
+              0u)
+        << box.texts.front();
+    EXPECT_EQ(box.offers, std::vector<std::string>{"Als PDF speichern …"});
+}
+
 // While a printout waits for its server, the save asks for no file: the
 // progress window comes forward, as for a second Ctrl+P.
 TEST_F(PdfSave, WhileAPrintoutRunsTheProgressWindowComesForward) {
