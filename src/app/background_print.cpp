@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "numbers/errors.h"
+#include "numbers/translation.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/wayland_frame.h"
@@ -125,12 +127,13 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
     progress_->setWindowTitle(platform::applicationTitle());
     progress_->setModal(false);
     auto* layout = new QVBoxLayout(progress_);
-    label_ = new QLabel(QStringLiteral("Drucke …"), progress_);
+    label_ = new QLabel(QCoreApplication::translate("BackgroundPrint", "Drucke …"), progress_);
     label_->setObjectName(QStringLiteral("lblDrucken"));
     label_->setAlignment(Qt::AlignCenter);
     layout->addWidget(label_);
     progress_->setMinimumWidth(progressWidth);
-    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), progress_);
+    btnAbbrechen =
+        new QPushButton(QCoreApplication::translate("BackgroundPrint", "Abbrechen"), progress_);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     layout->addWidget(btnAbbrechen, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -166,9 +169,11 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
         [texts, separator](print::PrintControl& control) {
             print::printOnDefaultPrinter(texts, separator, control);
         },
-        QStringLiteral("Drucke …"),
-        "Der Druckdienst antwortet nicht: keine Antwort nach " +
-            std::to_string(windowBoundMs / 1000) + " s");
+        QCoreApplication::translate("BackgroundPrint", "Drucke …"),
+        QCoreApplication::translate("BackgroundPrint",
+                                    "Der Druckdienst antwortet nicht: keine Antwort nach %1 s")
+            .arg(windowBoundMs / 1000)
+            .toStdString());
 }
 
 void BackgroundPrint::savePdf(const print::MixTableTexts& texts, char separator,
@@ -214,7 +219,7 @@ void BackgroundPrint::begin(std::function<void(print::PrintControl&)> work, cons
         } catch (const std::exception& e) {
             run->error = e.what();
         } catch (...) {
-            run->error = "Unbekannter Fehler";
+            run->error = numbers::unknownErrorMessage();
         }
         run->control.toolkit.runIfOpen(
             [&] { platform::onQueuedCall(window, [window, run] { window->ended(run); }); });

@@ -51,14 +51,17 @@ public:
     bool timedOut() const { return timedOut_; }
     bool cancelled() const { return cancelledSeen_; }
 
-    // "Der Druckdienst „S“ …" with what follows.
-    std::string serviceSays(const std::string& what) const;
+    // "Der Druckdienst „S“ ist nicht erreichbar: <reason>", in the user's language.
+    std::string unreachable(const std::string& reason) const;
+    // "Der Druckdienst „S“ antwortet nicht: keine Antwort nach N s".
     std::string silence() const;
     // "keine Antwort nach N s": the bound the connection was opened with,
     // or once it gave up at its deadline, the seconds it waited.
     std::string noAnswer() const;
 
 private:
+    // The bound, or once the connection gave up, the seconds it waited.
+    long waitedSeconds() const;
     static int keepWaiting(_http_s* http, void* self);
     // The watch's thread: ends the connection at the deadline or at the
     // cancellation, even while the server keeps sending.

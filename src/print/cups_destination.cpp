@@ -1,5 +1,5 @@
 // The default printer through libcups. Every request is checked; a refusal
-// becomes the program's error, worded in German around the server's own
+// becomes the program's error, worded in the user's language around the server's own
 // reason (cupsLastErrorString), which names the cause ("not accepting
 // jobs", a lost connection, a full spool).
 #include "print/cups_destination.h"
@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "numbers/translation.h"
 #include "print/chosen_printer.h"
 #include "print/cups_connection.h"
 #include "print/printer_error.h"
@@ -31,13 +32,9 @@ constexpr double cmPerInch = 2.54;
 // found by the time it was made.
 constexpr long clockSlack = 2;
 
-std::string quoted(const std::string& name) {
-    return "„" + name + "“";
-}
-
-// "<what>: <the server's reason>"
-[[noreturn]] void fail(const std::string& what) {
-    throw PrinterError(what + ": " + cupsLastErrorString());
+// The sentence with the printer's name (%1) and the server's reason (%2).
+[[noreturn]] void fail(const std::string& sentence, const std::string& printer) {
+    throw PrinterError(text::substitute(sentence, {printer, cupsLastErrorString()}));
 }
 
 QString fromUtf8(const std::string& text) {
@@ -240,15 +237,6 @@ std::vector<QueuedJob> queuedJobs(http_t* http, cups_dest_t* dest) {
     return jobs;
 }
 
-// A sentence of the printout's own, through the program's catalogue while
-// the toolkit may be used, else in German; %1 and %2 take the arguments.
-std::string sentence(ToolkitGate& toolkit, const char* german, const std::string& first,
-                     const std::string& second) {
-    QString text = QString::fromUtf8(german);
-    toolkit.runIfOpen([&] { text = QCoreApplication::translate("CupsDestination", german); });
-    return text.arg(QString::fromStdString(first), QString::fromStdString(second)).toStdString();
-}
-
 } // namespace
 
 CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
@@ -264,10 +252,9 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
             cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
             if (const std::optional<ChosenPrinter> chosen = chosenPrinter())
                 throw NoPrinter(unknownChoice(*chosen, *connection));
-            throw NoPrinter(noDefaultPrinterMessage);
+            throw NoPrinter(noDefaultPrinterMessage());
         }
-        throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
-                           cupsLastErrorString());
+        throw PrinterError(connection->unreachable(cupsLastErrorString()));
     }
     // A connection given up is asked nothing more (libcups would open it
     // again, without the bound).
@@ -277,7 +264,9 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
         const std::string name = dest->name;
         cupsFreeDests(1, dest);
         connection->throwIfGivenUp();
-        fail("Die Einstellungen des Druckers " + quoted(name) + " lassen sich nicht lesen");
+        fail(text::translate("Drucken",
+                             "Die Einstellungen des Druckers „%1“ lassen sich nicht lesen: %2"),
+             name);
     }
     return CupsDestination(std::move(connection), dest, info, control);
 }
@@ -344,7 +333,7 @@ void CupsDestination::print(std::string_view pdf, const std::string& title) cons
             cancelUnnumbered(title, asked);
             connection_->throwIfGivenUp();
         }
-        fail("Der Drucker " + quoted(name_) + " hat den Ausdruck abgelehnt");
+        fail(text::translate("Drucken", "Der Drucker „%1“ hat den Ausdruck abgelehnt: %2"), name_);
     }
     if (control_->jobCreated)
         control_->jobCreated(job);
@@ -357,13 +346,14 @@ void CupsDestination::print(std::string_view pdf, const std::string& title) cons
         // ("Host is down" for a server that was killed), the fact is not.
         if (httpError(http) != 0 || cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
             cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            return "die Verbindung zum Druckdienst ist abgebrochen";
+            return text::translate("Drucken", "die Verbindung zum Druckdienst ist abgebrochen");
         return cupsLastErrorString();
     };
     // Each step starts only on a connection still going.
     const auto stopped = [&] { return control_->cancelled || connection_->givenUp(); };
     if (stopped())
-        return notConfirmed(job, control_->cancelled ? "abgebrochen" : reason());
+        return notConfirmed(job, control_->cancelled ? text::translate("Drucken", "abgebrochen")
+                                                     : reason());
     if (cupsStartDestDocument(http, dest_, info_, job, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1) !=
         HTTP_STATUS_CONTINUE)
         return notConfirmed(job, reason());
@@ -384,14 +374,18 @@ void CupsDestination::print(std::string_view pdf, const std::string& title) cons
         return notConfirmed(job, reason());
     if (confirmed.completed() || (confirmed.willPrint() && confirmed.documents > 0))
         return;
-    notConfirmed(job, confirmed.known ? "Der Druckdienst bestätigt das Dokument nicht" : reason());
+    notConfirmed(job,
+                 confirmed.known
+                     ? text::translate("Drucken", "Der Druckdienst bestätigt das Dokument nicht")
+                     : reason());
 }
 
 void CupsDestination::notConfirmed(int job, const std::string& reason) const {
     const bool cancelled = control_->cancelled || connection_->cancelled();
-    const std::string lost =
-        "Der Ausdruck auf " + quoted(name_) + " ist nicht sicher angekommen: " + reason + ". ";
-    const std::string numbered = "Der Auftrag " + std::to_string(job);
+    // Each message names the printer (%1), the reason (%2) and the job (%3).
+    const auto say = [&](const std::string& sentence, const std::string& more = {}) {
+        return text::substitute(sentence, {name_, reason, std::to_string(job), more});
+    };
     std::unique_ptr<CupsConnection> check;
     std::string silence;
     try {
@@ -405,8 +399,9 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
             if (state.completed())
                 return; // it arrived and is done
             if (state.willPrint() && state.documents > 0)
-                throw PrinterError(lost + numbered + " ist trotzdem beim Druckdienst angekommen " +
-                                   "und wird gedruckt");
+                throw PrinterError(say(text::translate(
+                    "Drucken", "Der Ausdruck auf „%1“ ist nicht sicher angekommen: %2. Der Auftrag "
+                               "%3 ist trotzdem beim Druckdienst angekommen und wird gedruckt")));
         }
         if (!check->givenUp()) {
             const ipp_status_t status = cupsCancelDestJob(check->http(), dest_, job);
@@ -418,28 +413,32 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
             if (ended.completed()) {
                 if (!cancelled)
                     return;
-                throw CancelFailed(sentence(control_->toolkit,
-                                            QT_TRANSLATE_NOOP("CupsDestination",
-                                                              "Der Auftrag %1 auf „%2“ war schon "
-                                                              "fertig und wird gedruckt"),
-                                            std::to_string(job), name_));
+                throw CancelFailed(say(text::translate(
+                    "Drucken", "Der Auftrag %3 auf „%1“ war schon fertig und wird gedruckt")));
             }
             if (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND ||
                 ended.known) {
                 if (cancelled)
                     throw PrintCancelled();
-                throw PrinterError(lost + numbered + " wurde gelöscht; es wird nichts gedruckt");
+                throw PrinterError(say(text::translate(
+                    "Drucken",
+                    "Der Ausdruck auf „%1“ ist nicht sicher angekommen: %2. Der Auftrag %3 "
+                    "wurde gelöscht; es wird nichts gedruckt")));
             }
         }
         silence = check->timedOut() ? check->silence() : cupsLastErrorString();
     }
     // Cancelled by the user: only a job that may still print is reported.
     if (cancelled)
-        throw CancelFailed(numbered + " auf " + quoted(name_) +
-                           " ließ sich nach dem Abbrechen nicht löschen und wird womöglich " +
-                           "doch gedruckt: " + silence);
-    throw PrinterError(lost + "Ob der Auftrag " + std::to_string(job) +
-                       " später doch gedruckt wird, " + "ließ sich nicht prüfen: " + silence);
+        throw CancelFailed(
+            say(text::translate("Drucken", "Der Auftrag %3 auf „%1“ ließ sich nach dem Abbrechen "
+                                           "nicht löschen und wird womöglich doch gedruckt: %4"),
+                silence));
+    throw PrinterError(
+        say(text::translate("Drucken", "Der Ausdruck auf „%1“ ist nicht sicher angekommen: %2. "
+                                       "Ob der Auftrag %3 später doch gedruckt wird, ließ sich "
+                                       "nicht prüfen: %4"),
+            silence));
 }
 
 void CupsDestination::cancelUnnumbered(const std::string& title, long asked) const {

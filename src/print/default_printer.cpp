@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <mutex>
 
+#include "numbers/translation.h"
 #include "print/module_place.h"
 #include "print/printer_error.h"
 #include "print/printer_module.h"
@@ -18,11 +19,14 @@ namespace {
 
 // Qt wraps the loader's reason as "Cannot load library PATH: (REASON)", in
 // the words of Qt's German catalogue once the program has loaded it; the
-// box names the module already, so only the reason is kept.
+// box names the module already, so only the reason is kept. Qt's text is
+// named through constants: the program's own catalogue does not take it in.
 std::string loaderReason(const QLibrary& module) {
+    static constexpr const char* qtContext = "QLibrary";
+    static constexpr const char* qtWrapper = "Cannot load library %1: %2";
     QString reason = module.errorString();
-    const QString wrapper = QCoreApplication::translate("QLibrary", "Cannot load library %1: %2")
-                                .arg(module.fileName(), QString());
+    const QString wrapper =
+        QCoreApplication::translate(qtContext, qtWrapper).arg(module.fileName(), QString());
     if (reason.startsWith(wrapper))
         reason.remove(0, wrapper.size());
     if (reason.startsWith(QLatin1Char('(')) && reason.endsWith(QLatin1Char(')')))
@@ -41,16 +45,20 @@ QFunctionPointer loadPrinterModuleEntry(const std::string& file, const char* nam
     // Never unloaded, not even by Qt's clean-up at the program's end: a
     // printing thread may still wait in the module for a print server then.
     module.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    const std::string named = "Das Druckmodul " + file;
     // Told apart first: for a missing file the loader goes on to try other
     // names, and its reason would be about one of those.
     if (!QFileInfo::exists(path))
-        throw PrinterError(named + " fehlt");
+        throw PrinterError(
+            text::substitute(text::translate("Drucken", "Das Druckmodul %1 fehlt"), {file}));
     if (!module.load())
-        throw PrinterError(named + " lässt sich nicht laden: " + loaderReason(module));
+        throw PrinterError(text::substitute(
+            text::translate("Drucken", "Das Druckmodul %1 lässt sich nicht laden: %2"),
+            {file, loaderReason(module)}));
     const QFunctionPointer entry = module.resolve(name);
     if (!entry)
-        throw PrinterError(named + " gehört nicht zu diesem Programm");
+        throw PrinterError(text::substitute(
+            text::translate("Drucken", "Das Druckmodul %1 gehört nicht zu diesem Programm"),
+            {file}));
     return entry; // the module stays loaded when the QLibrary goes
 }
 

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include "numbers/translation.h"
 #include "print/cups_destination.h"
 #include "print/pdf_paper.h"
 #include "print/printer_error.h"
@@ -51,8 +52,10 @@ void saveMixTablePdf(const MixTableTexts& texts, char separator, const std::stri
     PrintControl& bounds = control ? *control : bounded;
     const PageSetup sheet = pdfSheet(bounds);
     const DocumentInfo info{mixTableDocumentName(texts), texts.title};
-    const DrawnPdf drawn = drawMixTablePdf(bounds, sheet, path, "Die PDF-Datei „" + path + "“",
-                                           info, texts, separator, watcher);
+    const DrawnPdf drawn =
+        drawMixTablePdf(bounds, sheet, path,
+                        text::substitute(text::translate("Drucken", "Die PDF-Datei „%1“"), {path}),
+                        info, texts, separator, watcher);
     if (drawn.error)
         std::rethrow_exception(drawn.error);
 

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 
 #include "numbers/errors.h"
+#include "numbers/translation.h"
 #include "print/canvas_extent.h"
 #include "print/cups_destination.h"
 #include "print/mix_table.h"
@@ -130,9 +131,10 @@ void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watc
     // the server gets plain bytes, so a thread still waiting for it when the
     // program ends holds nothing of the toolkit. The job is named like the
     // document, so that the queue shows what it is.
-    const DrawnPdf drawn =
-        drawMixTablePdf(bounds, printer.page(), printer.name(),
-                        "Der Drucker „" + printer.name() + "“", {}, texts, separator, watcher);
+    const DrawnPdf drawn = drawMixTablePdf(
+        bounds, printer.page(), printer.name(),
+        text::substitute(text::translate("Drucken", "Der Drucker „%1“"), {printer.name()}), {},
+        texts, separator, watcher);
     printer.print(drawn.bytes, mixTableDocumentName(texts));
     if (drawn.error)
         std::rethrow_exception(drawn.error);
