@@ -15,6 +15,33 @@
         <source>Der Druckdienst antwortet nicht: keine Antwort nach %1 s</source>
         <translation>The print service does not answer: no answer after %1 s</translation>
     </message>
+    <message>
+        <source>Speichere …</source>
+        <translation>Saving …</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei „%1“ wird nicht fertig: keine Antwort nach %2 s</source>
+        <translation>The PDF file “%1” is not finished: no answer after %2 s</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern …</source>
+        <translation>Save as PDF …</translation>
+    </message>
+</context>
+<context>
+    <name>CupsDestination</name>
+    <message>
+        <source>Der Druckdienst „%1“ antwortet mit dem HTTP-Fehler %2: %3</source>
+        <translation>The print service “%1” answers with HTTP error %2: %3</translation>
+    </message>
+    <message>
+        <source>Der Standard-Drucker „%1“, den die Umgebungsvariable %2 nennt, ist dem Druckdienst „%3“ nicht bekannt</source>
+        <translation>The default printer “%1”, named by the environment variable %2, is not known to the print service “%3”</translation>
+    </message>
+    <message>
+        <source>Der Standard-Drucker „%1“, den die Datei %2 nennt, ist dem Druckdienst „%3“ nicht bekannt</source>
+        <translation>The default printer “%1”, named in the file %2, is not known to the print service “%3”</translation>
+    </message>
 </context>
 <context>
     <name>Drucken</name>
@@ -97,6 +124,14 @@
     <message>
         <source>Zur Zeit ist kein Standard-Drucker gewählt</source>
         <translation>No default printer is chosen at present</translation>
+    </message>
+    <message>
+        <source>Der Auftrag %3 auf „%1“ war schon fertig und wird gedruckt</source>
+        <translation>Job %3 on “%1” was already finished and will be printed</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei „%1“</source>
+        <translation>The PDF file “%1”</translation>
     </message>
 </context>
 <context>
@@ -576,6 +611,20 @@ guide and a way of comparing different engines.</translation>
     </message>
 </context>
 <context>
+    <name>MixTablePdf</name>
+    <message>
+        <source>nach %1 kann nicht geschrieben werden</source>
+        <translation>cannot write to %1</translation>
+    </message>
+</context>
+<context>
+    <name>MixTablePrinter</name>
+    <message>
+        <source>%1 – Sprit mixen</source>
+        <translation>%1 – Fuel mix</translation>
+    </message>
+</context>
+<context>
     <name>Motorzug</name>
     <message>
         <source>%1 mm</source>
@@ -847,6 +896,18 @@ guide and a way of comparing different engines.</translation>
     <message>
         <source>&amp;Info</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Als PDF &amp;speichern …</source>
+        <translation>&amp;Save as PDF …</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
