@@ -16,6 +16,9 @@ set -euo pipefail
 packages=(
     # build (every build script compiles through ccache when it is there)
     build-essential cmake ninja-build qt6-base-dev libgl1-mesa-dev libcups2-dev ccache
+    # the catalogues of the program's languages (lrelease; lupdate for the
+    # style tier and tools/update-translations.sh)
+    qt6-l10n-tools
     libgtest-dev googletest clang clang-14 libclang-rt-14-dev
     # the extended type in software (tools/test-soft.sh, other architectures)
     libmpfr-dev

@@ -16,7 +16,7 @@
 #include "platform/desktop_identity.h"
 #include "platform/error_box.h"
 #include "platform/focus_style.h"
-#include "platform/toolkit_texts.h"
+#include "platform/language.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -43,8 +43,9 @@ Application::Application(std::optional<char> separator) {
     platform::setApplicationTitle(QString::fromUtf8(applicationTitleText));
     platform::setDesktopIdentity(QString::fromUtf8(windowClassName),
                                  QString::fromUtf8(desktopEntryName));
-    // The toolkit's own texts (context menus, shortcut names) in German.
-    platform::loadToolkitTexts();
+    // The user's language for the program's texts and the toolkit's own
+    // (context menus, shortcut names), before the first window is made.
+    platform::useUserLanguage();
     // A face that fits the pixel layout; the named Windows face is not here.
     // Slightly narrowed so that the longest captions keep their gap to the
     // results placed after them.

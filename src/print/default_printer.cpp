@@ -18,11 +18,14 @@ namespace {
 
 // Qt wraps the loader's reason as "Cannot load library PATH: (REASON)", in
 // the words of Qt's German catalogue once the program has loaded it; the
-// box names the module already, so only the reason is kept.
+// box names the module already, so only the reason is kept. Qt's text is
+// named through constants: the program's own catalogue does not take it in.
 std::string loaderReason(const QLibrary& module) {
+    static constexpr const char* qtContext = "QLibrary";
+    static constexpr const char* qtWrapper = "Cannot load library %1: %2";
     QString reason = module.errorString();
-    const QString wrapper = QCoreApplication::translate("QLibrary", "Cannot load library %1: %2")
-                                .arg(module.fileName(), QString());
+    const QString wrapper =
+        QCoreApplication::translate(qtContext, qtWrapper).arg(module.fileName(), QString());
     if (reason.startsWith(wrapper))
         reason.remove(0, wrapper.size());
     if (reason.startsWith(QLatin1Char('(')) && reason.endsWith(QLatin1Char(')')))

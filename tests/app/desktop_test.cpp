@@ -21,7 +21,7 @@ using Desktop = AppTest;
 // The fields' context menu, as a right click opens it (Ctrl+V itself stays
 // discarded by the number filter; the menu's paste works).
 TEST_F(Desktop, TheToolkitsOwnTextsAreGerman) {
-    ASSERT_TRUE(QFile::exists(platform::toolkitTextsFile()))
+    ASSERT_TRUE(QFile::exists(platform::toolkitTextsFile(QStringLiteral("de"))))
         << "the catalogue of qt6-translations-l10n";
     std::unique_ptr<QMenu> menu(main->tabMotorzug->edtRumpfbreite->createStandardContextMenu());
     QStringList texts;

@@ -105,7 +105,9 @@ e2e_init() {
     export XDG_CONFIG_HOME="$HOME/.config"
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     unset LPDEST PRINTER QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+    # German texts whatever a script's LANG says (LANGUAGE comes first in
+    # the program's choice); a script that tests another language sets it.
+    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
     mkdir -p "$e2e_out"
 }
 
