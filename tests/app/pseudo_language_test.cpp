@@ -217,6 +217,7 @@ namespace {
 
 void printWithNoDefaultPrinter(app::Application& program, test::RecordingErrorBox& box) {
     printServer().answer(test::TestPrintServer::Answer::NoDefaultPrinter);
+    program.windows().frmMain->PageControl->setCurrentIndex(1);
     program.windows().frmMain->mnuProgrammDrucken->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.texts.empty(); }, 10000));
 }
