@@ -59,7 +59,9 @@ class UnmarkedTexts {
 public:
     void check(const std::string& where, const QString& text) {
         const QString rest = unmarkedRest(text, values_);
-        if (!rest.isEmpty() && reported_.insert(where + '\n' + text.toStdString()).second)
+        // The widget (up to "): ") and the text: once, whichever way it shows.
+        const std::string widget = where.substr(0, where.find("): "));
+        if (!rest.isEmpty() && reported_.insert(widget + '\n' + text.toStdString()).second)
             ADD_FAILURE() << where << " \"" << text.toStdString() << "\": \"" << rest.toStdString()
                           << "\" is not marked";
     }
@@ -111,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         MarkCase{"an unmarked word beside a marked one", QStringLiteral("[Ĥíļƒé žü~~~] Motorzug"),
                  QStringLiteral("Motorzug")},
+        MarkCase{"a marked text cut short", QStringLiteral("[Ñíţŕöḿéţĥåñ…"), {}},
+        MarkCase{"an unmarked text cut short", QStringLiteral("Nitrometh…"),
+                 QStringLiteral("Nitrometh…")},
         MarkCase{"the user's additive and a number", QStringLiteral("Rizinus-X 2 %"), {}},
         MarkCase{"an exponent is a number", QStringLiteral("2E308"), {}},
         MarkCase{"the program's title in a marked text",

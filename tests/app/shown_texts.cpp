@@ -132,8 +132,12 @@ std::vector<ShownText> shownTexts(QWidget* window) {
     Collector c;
     c.add(window, "window title", window->windowTitle());
     collectWidget(c, window);
-    for (QWidget* widget : window->findChildren<QWidget*>())
-        collectWidget(c, widget);
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // What the window shows as it stands (another page or panel is
+        // looked at when it is shown), and every menu, which pops up.
+        if (widget->isVisibleTo(window) || qobject_cast<QMenu*>(widget))
+            collectWidget(c, widget);
+    }
     return c.texts;
 }
 
@@ -143,13 +147,15 @@ QString unmarkedRest(const QString& text, const QStringList& values) {
     QString rest = text;
     std::vector<qsizetype> open;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('[')) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('[')) {
             open.push_back(i);
-        } else if (text[i] == QLatin1Char(']') && !open.empty()) {
+        } else if ((c == QLatin1Char(']') || c == QChar(0x2026)) && !open.empty()) {
             const qsizetype from = open.back();
             open.pop_back();
-            // Without the '~' a pair of the text's own brackets.
-            if (text[i - 1] == QLatin1Char('~')) {
+            // Without the '~' a pair of the text's own brackets; "…" ends a
+            // marked text that was cut short.
+            if (c == QChar(0x2026) || text[i - 1] == QLatin1Char('~')) {
                 for (qsizetype j = from; j <= i; ++j)
                     rest[j] = QLatin1Char(' ');
             }

@@ -20,7 +20,8 @@ struct ShownText {
     QString text;
 };
 
-// The window's title and, for the window and each widget in it: captions
+// The window's title and, for the window and each widget it shows as it
+// stands (and each of its menus): captions
 // (labels as shown, rich text as its plain text), buttons, group titles,
 // tab captions and hints, menus and their entries, tooltips, status tips,
 // accessible names and descriptions (as the accessibility bridge reports
@@ -31,7 +32,8 @@ std::vector<ShownText> shownTexts(QWidget* window);
 // What of `text` is neither within the pseudo-language's marks nor one of
 // the `values` nor a number: empty when all of it is, else the rest (the
 // marked parts blanked). Marks nest; a "[" closed by a "]" without "~"
-// before it is a pair of the text's own brackets, no mark.
+// before it is a pair of the text's own brackets, no mark; one closed by
+// "…" is a marked text cut short.
 QString unmarkedRest(const QString& text, const QStringList& values);
 
 } // namespace trelvino::test
