@@ -8,8 +8,9 @@ each letter swapped for an accented one, and about 35 % longer by tildes
 reads in a text stays as it is: placeholders (%1, %L2, %n), HTML tags and
 entities, and the access key after '&' (its letter unaccented, so that the
 same key still works). A rich text keeps its leading tags first, so that it
-is still recognised as rich text, and lengthens each word rather than its
-end, so that it wraps as a longer text would.
+is still recognised as rich text; it and a text of several lines (the help
+pages) lengthen each word rather than their end, so that they wrap as a
+longer text would.
 
 A window test then finds every shown text without the marks: one that
 bypasses the catalogue.
@@ -76,7 +77,7 @@ def pseudo_plain(text):
     return "[" + body + padding(visible_length(text)) + "]"
 
 
-def pseudo_rich(text):
+def pseudo_words(text):
     """Each word of the text longer; the marks inside the outermost tags."""
     out = []
     for kept, piece in pieces(text):
@@ -123,7 +124,7 @@ def kept_end(text, at):
 def pseudo(text):
     if not text:
         return text
-    return pseudo_rich(text) if is_rich(text) else pseudo_plain(text)
+    return pseudo_words(text) if is_rich(text) or "\n" in text else pseudo_plain(text)
 
 
 def main(source, target):
