@@ -11,6 +11,9 @@
 #   catalogue.py text CATALOGUE.ts SOURCE [CONTEXT]
 #     prints the translation of a German source text (of the context, when
 #     one is given; the first found otherwise); exits 1 when there is none.
+#   catalogue.py table CATALOGUE.ts
+#     prints "CONTEXT<TAB>SOURCE<TAB>TRANSLATION" a line for every one-line
+#     text (a script reads them all at once).
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -53,9 +56,18 @@ def text(catalogue, source, context=None):
     return 1
 
 
+def table(catalogue):
+    for name, s, t in messages(catalogue):
+        if t and "\n" not in s + t and "\t" not in s + t:
+            print(f"{name}\t{s}\t{t}")
+    return 0
+
+
 def main():
     if len(sys.argv) >= 3 and sys.argv[1] == "german":
         return german(sys.argv[2], "--words" in sys.argv[3:])
+    if len(sys.argv) == 3 and sys.argv[1] == "table":
+        return table(sys.argv[2])
     if len(sys.argv) in (4, 5) and sys.argv[1] == "text":
         return text(*sys.argv[2:])
     print(__doc__ or "usage: catalogue.py german|text CATALOGUE.ts ...", file=sys.stderr)

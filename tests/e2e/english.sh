@@ -30,6 +30,9 @@ e2e_init english
 e2e_screen_size=2560x2048x24
 cups_available || e2e_abort "cannot print here"
 cups_start || e2e_abort "cupsd does not start"
+# A queue, not yet the default: the first Ctrl+P finds no default printer.
+cups_add_queue pdf || e2e_abort "no queue"
+pdf_queue=$cups_queue
 e2e_start_xvfb || e2e_abort "no X server"
 e2e_start_openbox || e2e_abort "no window manager"
 e2e_start_buses || e2e_abort "no accessibility bus"
@@ -37,11 +40,18 @@ e2e_tree_file="$e2e_tmp/tree.txt"
 e2e_start_reader trelvino
 program=$(e2e_scratch_copy "$binary")
 
-# The English of a German text (of the printed table's texts with -p).
+# The English of a German text (of the printed table's texts with -p), from
+# the catalogue read once.
+declare -A english
+while IFS=$'\t' read -r context source translation; do
+    english["$context|$source"]=$translation
+    [[ -n ${english["|$source"]:-} ]] || english["|$source"]=$translation
+done < <(/usr/bin/python3 "$e2e_dir/catalogue.py" table "$catalogue")
 en() {
-    local context=()
-    [[ $1 == -p ]] && { context=(Mischtabelle); shift; }
-    /usr/bin/python3 "$e2e_dir/catalogue.py" text "$catalogue" "$1" "${context[@]}"
+    local context=""
+    [[ $1 == -p ]] && { context=Mischtabelle; shift; }
+    [[ -n ${english["$context|$1"]:-} ]] || { e2e_log "  no English for \"$1\""; return 1; }
+    echo "${english["$context|$1"]}"
 }
 # The access key of a caption: the lower-case letter after its '&'.
 key_of() { sed -n 's/.*&\(.\).*/\1/p' <<<"$1" | tr '[:upper:]' '[:lower:]'; }
@@ -92,7 +102,7 @@ menu() {
     xdotool key --delay 100 "alt+$(key_of "$(en "$1")")" "$(key_of "$(en "$2")")"
 }
 # A window of the program by its English title, pictured, then closed with
-# Escape.
+# Escape (the dialogs; the help window stays, docked).
 secondary() { # NAME GERMAN-TITLE KEYS...
     local name=$1 wanted wid
     wanted=$(en "$2"); shift 2
@@ -102,6 +112,7 @@ secondary() { # NAME GERMAN-TITLE KEYS...
     [[ -n $wid ]] || return 1
     shot "$wid" "$name"
     [[ $look != 1x ]] || e2e_check "$look: \"$wanted\" shows no German" no_german
+    [[ $name == hilfe ]] && return 0
     xdotool key Escape
     e2e_only_main_window "$wanted" 30
 }
@@ -140,8 +151,10 @@ e2e_check "1x: the firewall offset reads 2.6 mm" e2e_equal "2.6 mm" "$(e2e_poll 
 every_window
 
 # The mix page; with no default printer Ctrl+P says so in English.
+e2e_focus "$e2e_wid" >/dev/null
 xdotool key ctrl+Tab
-cups_no_default
+e2e_check "1x: no default printer is chosen" e2e_equal "no system default destination" \
+    "$(cups_default)"
 xdotool key ctrl+p
 box=$(e2e_wait_window "$title" "$e2e_wid")
 e2e_check "1x: Ctrl+P without a printer opens an error box" test -n "$box"
@@ -154,7 +167,6 @@ if [[ -n $box ]]; then
     e2e_check "1x: the box shows no German" no_german
     xdotool key Return
     e2e_check "1x: Return closes the box" e2e_only_main_window "$title" 30
-    e2e_focus "$(e2e_root_window)" >/dev/null
     e2e_focus "$e2e_wid" >/dev/null
 fi
 
@@ -191,8 +203,8 @@ printed() { # NAME: prints with Ctrl+P into NAME.pdf, the layout expected in NAM
     cups_collect_pdf "$e2e_tmp/$1.pdf" &&
         pdftoppm -r 100 -png -singlefile "$e2e_tmp/$1.pdf" "$e2e_out/english-$1"
 }
-cups_default_pdf_queue
-read -r _ _ origin_x origin_y < <(cups_paper "$cups_pdf_queue")
+cups_set_default "$pdf_queue"
+read -r _ _ origin_x origin_y < <(cups_paper "$pdf_queue")
 e2e_check "1x: Ctrl+P prints a PDF" printed page_en
 laid_out() { # NAME
     /usr/bin/python3 "$e2e_dir/page_check.py" layout "$e2e_tmp/$1.pdf" "$origin_x" "$origin_y" 3 \
@@ -202,8 +214,12 @@ laid_out() { # NAME
 }
 e2e_check "1x: the English page's texts, lines and fills stand where the layout puts them" \
     laid_out page_en
-pdftotext "$e2e_tmp/page_en.pdf" - | tr -s '[:space:]' '\n' >"$e2e_tmp/page_en.words"
-e2e_check "1x: the printed page holds no German word" no_german --words "$e2e_tmp/page_en.words"
+german_printed() { # NAME
+    pdftotext "$e2e_tmp/$1.pdf" - 2>/dev/null | tr -s '[:space:]' '\n' >"$e2e_tmp/$1.words"
+    [[ -s $e2e_tmp/$1.words ]] || { e2e_log "  no words on the page"; return 1; }
+    no_german --words "$e2e_tmp/$1.words"
+}
+e2e_check "1x: the printed page holds no German word" german_printed page_en
 quit
 
 # --- English through LANGUAGE=fr:en, a decimal comma, 2x: the pictures.
