@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program against a bare Qt 6 Widgets
-# window of the same size and two desktop calculators from Debian
+# Start-up time and peak memory of the program (in German, and in English with
+# its catalogue) against a bare Qt 6 Widgets window of the same size and two
+# desktop calculators from Debian
 # (speedcrunch, Qt 5; galculator, GTK 3), measured in one run on a private
 # X server. Each program is started RUNS times under wait_mapped, in turns
 # (a burst of load on the machine falls on all of them alike), after one
@@ -51,24 +52,28 @@ e2e_start_xvfb
 # No session bus: every program starts as it would on a plain X display.
 program_copy=$(e2e_scratch_copy "$program")
 
-# name | window title | wait_mapped option | program. Neither calculator
-# takes the focus itself when no window manager gives it, so wait_mapped
-# gives it on the map of the main window (speedcrunch's main window is
-# titled "SpeedCrunch"; galculator's "galculator").
+# name | window title | wait_mapped option | program | its environment.
+# Neither calculator takes the focus itself when no window manager gives
+# it, so wait_mapped gives it on the map of the main window (speedcrunch's
+# main window is titled "SpeedCrunch"; galculator's "galculator").
+# Trelvino starts in German (lib.sh's LANGUAGE) and once more in English,
+# which loads the program's catalogue.
 programs=(
-    "Trelvino|$e2e_title||$program_copy"
-    "bare Qt window|Bare Qt window||$bare"
+    "Trelvino|$e2e_title||$program_copy|LANGUAGE=de"
+    "Trelvino (en)|$e2e_title||$program_copy|LANGUAGE=en"
+    "bare Qt window|Bare Qt window||$bare|"
 )
 if ((${#calculators[@]})); then
-    command -v speedcrunch >/dev/null && programs+=("speedcrunch|SpeedCrunch|--give-focus|speedcrunch")
-    command -v galculator >/dev/null && programs+=("galculator|galculator|--give-focus|galculator")
+    command -v speedcrunch >/dev/null && programs+=("speedcrunch|SpeedCrunch|--give-focus|speedcrunch|")
+    command -v galculator >/dev/null && programs+=("galculator|galculator|--give-focus|galculator|")
 fi
 
 declare -A samples
 measure() { # index
-    local name title option binary line
-    IFS='|' read -r name title option binary <<<"${programs[$1]}"
-    line=$("$waiter" ${option:+"$option"} "$title" "$binary" 2>/dev/null) || {
+    local name title option binary environment line
+    IFS='|' read -r name title option binary environment <<<"${programs[$1]}"
+    line=$(env ${environment:+"$environment"} "$waiter" ${option:+"$option"} "$title" "$binary" \
+        2>/dev/null) || {
         echo "startup.sh: $name failed; X server log:" >&2
         cat "$e2e_tmp/xvfb.log" >&2
         ps -o pid,stat,etime,cmd -p "${e2e_pids[0]}" >&2 || echo "(the X server is gone)" >&2

@@ -4,6 +4,7 @@
 // run's gate into the toolkit, which the window closes when it goes.
 #include "app/background_print.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "numbers/errors.h"
+#include "numbers/translation.h"
 #include "platform/error_box.h"
 #include "platform/frame.h"
 #include "platform/wayland_frame.h"
@@ -122,12 +125,13 @@ BackgroundPrint::BackgroundPrint(QWidget* window)
     progress_->setWindowTitle(platform::applicationTitle());
     progress_->setModal(false);
     auto* layout = new QVBoxLayout(progress_);
-    auto* label = new QLabel(QStringLiteral("Drucke …"), progress_);
+    auto* label = new QLabel(QCoreApplication::translate("BackgroundPrint", "Drucke …"), progress_);
     label->setObjectName(QStringLiteral("lblDrucken"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     progress_->setMinimumWidth(progressWidth);
-    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), progress_);
+    btnAbbrechen =
+        new QPushButton(QCoreApplication::translate("BackgroundPrint", "Abbrechen"), progress_);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     layout->addWidget(btnAbbrechen, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -177,7 +181,7 @@ void BackgroundPrint::start(const print::MixTableTexts& texts, char separator) {
         } catch (const std::exception& e) {
             run->error = e.what();
         } catch (...) {
-            run->error = "Unbekannter Fehler";
+            run->error = numbers::unknownErrorMessage();
         }
         run->control.toolkit.runIfOpen(
             [&] { platform::onQueuedCall(window, [window, run] { window->ended(run); }); });
@@ -218,8 +222,10 @@ void BackgroundPrint::giveUp() {
     if (!run_)
         return;
     cancel();
-    platform::reportError("Der Druckdienst antwortet nicht: keine Antwort nach " +
-                          std::to_string(windowBoundMs / 1000) + " s");
+    platform::reportError(text::substitute(
+        text::translate("BackgroundPrint",
+                        "Der Druckdienst antwortet nicht: keine Antwort nach %1 s"),
+        {std::to_string(windowBoundMs / 1000)}));
 }
 
 void BackgroundPrint::cancel() {

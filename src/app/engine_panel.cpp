@@ -1,6 +1,8 @@
 // The controls of one engine and its recompute.
 #include "app/engine_panel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "app/key_filters.h"
@@ -20,8 +22,8 @@ QByteArray name(const char* base, int number) {
 constexpr int resultInset = 4;
 
 using F = calc::ConsumptionField;
-constexpr char hubraumHint[] = "Hubraum des Motors in cm³";
-constexpr char drehzahlHint[] = "Mittlere Drehzahl des Motors";
+constexpr const char* hubraumHint = QT_TRANSLATE_NOOP("Felder", "Hubraum des Motors in cm³");
+constexpr const char* drehzahlHint = QT_TRANSLATE_NOOP("Felder", "Mittlere Drehzahl des Motors");
 
 // Both engines' fields; each panel takes the rows of its number.
 constexpr FieldRow<EnginePanel, F> fieldRows[] = {
@@ -29,7 +31,7 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .name = "edtHubraum1",
      .id = F::Hubraum,
      .hint = hubraumHint,
-     .accessibleName = "Hubraum Motor 1",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Hubraum Motor 1"),
      .key = "Hubraum1",
      .instance = 1},
     {.field = &EnginePanel::edtDrehzahl,
@@ -37,7 +39,7 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .id = F::Drehzahl,
      .entry = Entry::Speed,
      .hint = drehzahlHint,
-     .accessibleName = "Drehzahl Motor 1",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Drehzahl Motor 1"),
      .startsAtDefault = true,
      .key = "Drehzahl1",
      .instance = 1},
@@ -45,7 +47,7 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .name = "edtHubraum2",
      .id = F::Hubraum,
      .hint = hubraumHint,
-     .accessibleName = "Hubraum Motor 2",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Hubraum Motor 2"),
      .startsAtDefault = true,
      .key = "Hubraum2",
      .instance = 2},
@@ -54,7 +56,7 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .id = F::Drehzahl,
      .entry = Entry::Speed,
      .hint = drehzahlHint,
-     .accessibleName = "Drehzahl Motor 2",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Drehzahl Motor 2"),
      // Its own text, not the key's default: a first start without settings
      // file shows 6000, a file that lacks the key gives the default.
      .initialText = "6000",
@@ -62,8 +64,8 @@ constexpr FieldRow<EnginePanel, F> fieldRows[] = {
      .instance = 2},
 };
 constexpr ResultRow<EnginePanel, F> resultRows[] = {
-    {&EnginePanel::lblVerbrauch, F::Verbrauch, "Verbrauch Motor 1", 1},
-    {&EnginePanel::lblVerbrauch, F::Verbrauch, "Verbrauch Motor 2", 2},
+    {&EnginePanel::lblVerbrauch, F::Verbrauch, QT_TRANSLATE_NOOP("Felder", "Verbrauch Motor 1"), 1},
+    {&EnginePanel::lblVerbrauch, F::Verbrauch, QT_TRANSLATE_NOOP("Felder", "Verbrauch Motor 2"), 2},
 };
 constexpr char section[] = "Verbrauch";
 
@@ -80,21 +82,28 @@ static_assert(keysMatch<FieldRow<EnginePanel, F>>(fieldRows, section,
 
 EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers,
                          KeyFilters& filters)
-    : QGroupBox(QStringLiteral(" Motor %1 ").arg(number), page), numbers_(numbers), number_(number),
+    : QGroupBox(QCoreApplication::translate("EnginePanel", " Motor %1 ").arg(number), page),
+      numbers_(numbers), number_(number),
       fields_(this, fieldRows, resultRows, section, numbers.separator, number) {
     setObjectName(QString::fromLatin1(name("gbMotor", number)));
     setGeometry(number == 1 ? 4 : 208, 4, 197, 196);
 
-    rgKraftstoffart = new platform::RadioGroup(
-        this, name("rgKraftstoffart", number).constData(), QStringLiteral(" Kraftstoffart "),
-        {QStringLiteral("Methanol"), QStringLiteral("Benzin")});
+    rgKraftstoffart =
+        new platform::RadioGroup(this, name("rgKraftstoffart", number).constData(),
+                                 QCoreApplication::translate("EnginePanel", " Kraftstoffart "),
+                                 {QCoreApplication::translate("EnginePanel", "Methanol"),
+                                  QCoreApplication::translate("EnginePanel", "Benzin")});
     rgKraftstoffart->setGeometry(8, 18, 88, 62);
-    platform::setHint(rgKraftstoffart, QStringLiteral("Art des verwendeten Kraftstoffs"));
-    rgArbeitsprinzip = new platform::RadioGroup(
-        this, name("rgArbeitsprinzip", number).constData(), QStringLiteral(" Arbeitsprinzip "),
-        {QStringLiteral("2-Takt"), QStringLiteral("4-Takt")});
+    platform::setHint(rgKraftstoffart, QCoreApplication::translate(
+                                           "EnginePanel", "Art des verwendeten Kraftstoffs"));
+    rgArbeitsprinzip =
+        new platform::RadioGroup(this, name("rgArbeitsprinzip", number).constData(),
+                                 QCoreApplication::translate("EnginePanel", " Arbeitsprinzip "),
+                                 {QCoreApplication::translate("EnginePanel", "2-Takt"),
+                                  QCoreApplication::translate("EnginePanel", "4-Takt")});
     rgArbeitsprinzip->setGeometry(101, 18, 88, 62);
-    platform::setHint(rgArbeitsprinzip, QStringLiteral("Arbeitsprinzip des Motors"));
+    platform::setHint(rgArbeitsprinzip,
+                      QCoreApplication::translate("EnginePanel", "Arbeitsprinzip des Motors"));
     for (platform::RadioGroup* group : {rgKraftstoffart, rgArbeitsprinzip}) {
         group->item(0)->setGeometry(8, 18, 76, 18);
         group->item(1)->setGeometry(8, 38, 76, 18);
@@ -102,18 +111,20 @@ EnginePanel::EnginePanel(QWidget* page, int number, const NumberContext& numbers
     }
 
     placeLabel(this, number == 1 ? "lblVerbrauchHubraum1" : "lblVerbauchHubraum2",
-               QStringLiteral("Hubraum:"), 8, 95);
+               QCoreApplication::translate("EnginePanel", "Hubraum:"), 8, 95);
     fields_.place(&EnginePanel::edtHubraum, this, 70, 92, 56);
-    placeLabel(this, name("lblVerbrauchccm", number).constData(), QStringLiteral("cm³"), 132, 95);
-    placeLabel(this, name("lblVerbrauchDrehzahl", number).constData(), QStringLiteral("Drehzahl:"),
-               8, 121);
+    placeLabel(this, name("lblVerbrauchccm", number).constData(),
+               QCoreApplication::translate("EnginePanel", "cm³"), 132, 95);
+    placeLabel(this, name("lblVerbrauchDrehzahl", number).constData(),
+               QCoreApplication::translate("EnginePanel", "Drehzahl:"), 8, 121);
     fields_.place(&EnginePanel::edtDrehzahl, this, 70, 118, 56);
-    placeLabel(this, name("lblVerbrauch1min", number).constData(), QStringLiteral("1/min"), 132,
-               121);
+    placeLabel(this, name("lblVerbrauch1min", number).constData(),
+               QCoreApplication::translate("EnginePanel", "1/min"), 132, 121);
     const QByteArray resultName = name("lblVerbrauch", number);
     lblVerbrauch =
         placeLabel(this, resultName.constData(), QString::fromLatin1(resultName), 8, 160);
-    platform::setHint(lblVerbrauch, QStringLiteral("Durchschnittlicher Verbrauch des Motors"));
+    platform::setHint(lblVerbrauch, QCoreApplication::translate(
+                                        "EnginePanel", "Durchschnittlicher Verbrauch des Motors"));
     lblVerbrauch->setRightBound(this, resultInset); // within the engine's box
 
     for (platform::RadioGroup* group : {rgKraftstoffart, rgArbeitsprinzip})

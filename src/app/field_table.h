@@ -4,6 +4,7 @@
 // row; wiring, the settings and the built-in defaults run over the rows.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -63,6 +64,12 @@ template <typename Owner, typename Id> struct ResultRow {
 
 constexpr int fieldHeight = 21;
 
+// A row's hint, accessible name or description, in the user's language: the
+// tables mark them with QT_TRANSLATE_NOOP("Felder", ...).
+inline QString fieldText(const char* source) {
+    return QCoreApplication::translate("Felder", source);
+}
+
 // A tool's rows and the settings file's list agree: every kept field's key
 // is in the tool's section, a field that starts at its key's default has a
 // key (and no text of its own), and every key of the section but its save
@@ -104,7 +111,7 @@ public:
                           int width) const {
         const Row& row = rowOf(member);
         platform::Edit* edit = placeEdit(parent, row.name, x, y, width, fieldHeight,
-                                         row.hint ? QString::fromUtf8(row.hint) : QString());
+                                         row.hint ? fieldText(row.hint) : QString());
         setFieldRole(edit, row.role);
         if (row.arrow)
             setArrowPointer(edit);
@@ -113,7 +120,7 @@ public:
         else if (row.initialText)
             edit->setText(QString::fromUtf8(row.initialText));
         if (row.accessibleName)
-            edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
+            edit->setAccessibleName(fieldText(row.accessibleName));
         owner_->*member = edit;
         return edit;
     }
@@ -135,7 +142,7 @@ public:
                 continue;
             platform::Label* label = owner_->*result.label;
             if (result.description)
-                label->setAccessibleDescription(QString::fromUtf8(result.description));
+                label->setAccessibleDescription(fieldText(result.description));
             texts.bind(result.id, label);
         }
     }

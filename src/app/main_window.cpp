@@ -42,7 +42,7 @@ QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
 
 // The help menu's item for a tool: "Hilfe zu " and its help page's caption.
 QString helpItemCaption(calc::Tool tool) {
-    return QStringLiteral("Hilfe zu ") + QString::fromUtf8(dialogs::helpCaption(tool));
+    return QCoreApplication::translate("TfrmMain", "Hilfe zu %1").arg(dialogs::helpCaption(tool));
 }
 } // namespace
 
@@ -67,9 +67,10 @@ TfrmMain::TfrmMain(Windows& windows, NumberContext numbers)
     tabMotorzug = new MotorzugPage(PageControl, numbers_, filters_);
     tabSpritmix = new SpritmixPage(PageControl, numbers_, filters_);
     tabSpritverbrauch = new SpritverbrauchPage(PageControl, numbers_, filters_);
-    PageControl->addTab(tabMotorzug, QStringLiteral("Motorzug / -sturz"));
-    PageControl->addTab(tabSpritmix, QStringLiteral("Sprit mixen"));
-    PageControl->addTab(tabSpritverbrauch, QStringLiteral("Spritverbrauch"));
+    PageControl->addTab(tabMotorzug, QCoreApplication::translate("TfrmMain", "Motorzug / -sturz"));
+    PageControl->addTab(tabSpritmix, QCoreApplication::translate("TfrmMain", "Sprit mixen"));
+    PageControl->addTab(tabSpritverbrauch,
+                        QCoreApplication::translate("TfrmMain", "Spritverbrauch"));
     PageControl->setCurrentIndex(0);
     // A click on the current tab while no page is active picks that page too.
     const auto pagePicked = [this] {
@@ -117,21 +118,25 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::createMenu() {
-    QMenu* programm = menuBar()->addMenu(QStringLiteral("&Programm"));
+    QMenu* programm = menuBar()->addMenu(QCoreApplication::translate("TfrmMain", "&Programm"));
     programm->setObjectName(QStringLiteral("mnuProgramm"));
-    mnuProgrammOptionen = addMenuItem(programm, "mnuProgrammOptionen", QStringLiteral("&Optionen"));
-    mnuProgrammDrucken = addMenuItem(programm, "mnuProgrammDrucken", QStringLiteral("&Drucken"));
+    mnuProgrammOptionen = addMenuItem(programm, "mnuProgrammOptionen",
+                                      QCoreApplication::translate("TfrmMain", "&Optionen"));
+    mnuProgrammDrucken = addMenuItem(programm, "mnuProgrammDrucken",
+                                     QCoreApplication::translate("TfrmMain", "&Drucken"));
     mnuProgrammDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuProgrammDrucken->setEnabled(false);
     programm->addSeparator()->setObjectName(QStringLiteral("N1"));
-    mnuProgrammBeenden = addMenuItem(programm, "mnuProgrammBeenden", QStringLiteral("Be&enden"));
+    mnuProgrammBeenden = addMenuItem(programm, "mnuProgrammBeenden",
+                                     QCoreApplication::translate("TfrmMain", "Be&enden"));
 
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu* hilfe = menuBar()->addMenu(QCoreApplication::translate("TfrmMain", "&Hilfe"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     mnuHilfeReiter = addMenuItem(hilfe, "mnuHilfeReiter", helpItemCaption(calc::Tool::Motorzug));
     mnuHilfeReiter->setShortcut(QKeySequence(Qt::Key_F1));
     hilfe->addSeparator()->setObjectName(QStringLiteral("N2"));
-    mnuHilfeInfo = addMenuItem(hilfe, "mnuHilfeInfo", QStringLiteral("&Info"));
+    mnuHilfeInfo =
+        addMenuItem(hilfe, "mnuHilfeInfo", QCoreApplication::translate("TfrmMain", "&Info"));
 
     const std::pair<QAction*, void (TfrmMain::*)()> commands[] = {
         {mnuProgrammOptionen, &TfrmMain::mnuProgrammOptionenClick},

@@ -2,6 +2,7 @@
 // inputs and the two offsets.
 #include "app/motorzug_page.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,14 +44,15 @@ void placeDiagram(QWidget* page) {
         platform::setHint(label, hint);
         return label;
     };
-    auto* vm = overlay("lblVM", QStringLiteral("VM"), QStringLiteral("Versatz der Motorachse"));
+    auto* vm = overlay("lblVM", QCoreApplication::translate("MotorzugPage", "VM"),
+                       QCoreApplication::translate("MotorzugPage", "Versatz der Motorachse"));
     platform::setColour(vm, QPalette::WindowText, Qt::white); // straight on the firewall
     vm->setAlignment(Qt::AlignCenter);
     vm->move(79, 174);
     vm->setAutoSize(true);
 
-    auto* el =
-        overlay("lblEL", QStringLiteral("Einbaulänge"), QStringLiteral("Einbaulänge des Motors"));
+    auto* el = overlay("lblEL", QCoreApplication::translate("MotorzugPage", "Einbaulänge"),
+                       QCoreApplication::translate("MotorzugPage", "Einbaulänge des Motors"));
     blackOnWhite(el);
     setBackdrop(el, Qt::white);
     // A box from the backdrop's left edge to the length arrow, the caption
@@ -58,13 +60,15 @@ void placeDiagram(QWidget* page) {
     el->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     el->setGeometry(4, 104, 73, 13);
 
-    auto* rb = overlay("lblRB", QStringLiteral("Rumpfbreite"),
-                       QStringLiteral("Breite des Rumpfs bzw. des Motordoms"));
+    auto* rb = overlay(
+        "lblRB", QCoreApplication::translate("MotorzugPage", "Rumpfbreite"),
+        QCoreApplication::translate("MotorzugPage", "Breite des Rumpfs bzw. des Motordoms"));
     blackOnWhite(rb); // straight on the backdrop
     rb->setAlignment(Qt::AlignCenter);
     rb->setGeometry(44, 209, 97, 13);
 
-    auto* vk = overlay("lblVK", QStringLiteral("VK"), QStringLiteral("Versatz des Kopfspants"));
+    auto* vk = overlay("lblVK", QCoreApplication::translate("MotorzugPage", "VK"),
+                       QCoreApplication::translate("MotorzugPage", "Versatz des Kopfspants"));
     blackOnWhite(vk);
     setBackdrop(vk, Qt::white);
     vk->move(188, 169);
@@ -77,25 +81,27 @@ constexpr FieldRow<MotorzugPage, F> fieldRows[] = {
     {.field = &MotorzugPage::edtRumpfbreite,
      .name = "edtRumpfbreite",
      .id = F::Rumpfbreite,
-     .hint = "Breite des Rumpfs bzw. des Motordoms in mm",
-     .accessibleName = "Rumpfbreite",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Breite des Rumpfs bzw. des Motordoms in mm"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Rumpfbreite"),
      .key = "Rumpfbreite"},
     {.field = &MotorzugPage::edtSpantwinkel,
      .name = "edtSpantwinkel",
      .id = F::Spantwinkel,
-     .hint = "Gewünschter Seitenzug in Grad",
-     .accessibleName = "Seitenzug",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Gewünschter Seitenzug in Grad"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Seitenzug"),
      .key = "Spantwinkel"},
     {.field = &MotorzugPage::edtEinbaulaenge,
      .name = "edtEinbaulaenge",
      .id = F::Einbaulaenge,
-     .hint = "Einbaulänge des Motors in mm",
-     .accessibleName = "Einbaulänge",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Einbaulänge des Motors in mm"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Einbaulänge"),
      .key = "Einbaulaenge"},
 };
 constexpr ResultRow<MotorzugPage, F> resultRows[] = {
-    {&MotorzugPage::lblVersatzVK, F::VersatzVK, "Versatz des Kopfspants (VK)"},
-    {&MotorzugPage::lblVersatzVM, F::VersatzVM, "Versatz der Motorachse (VM)"},
+    {&MotorzugPage::lblVersatzVK, F::VersatzVK,
+     QT_TRANSLATE_NOOP("Felder", "Versatz des Kopfspants (VK)")},
+    {&MotorzugPage::lblVersatzVM, F::VersatzVM,
+     QT_TRANSLATE_NOOP("Felder", "Versatz der Motorachse (VM)")},
 };
 constexpr char section[] = "Motorzug";
 static_assert(keysMatch<FieldRow<MotorzugPage, F>>(fieldRows, section));
@@ -108,27 +114,38 @@ MotorzugPage::MotorzugPage(QWidget* parent, const NumberContext& numbers, KeyFil
     setObjectName(QStringLiteral("tabMotorzug"));
     placeDiagram(this);
 
-    placeLabel(this, "lblRumpfbreite", QStringLiteral("Rumpfbreite:"), 216, 19);
+    placeLabel(this, "lblRumpfbreite", QCoreApplication::translate("MotorzugPage", "Rumpfbreite:"),
+               216, 19);
     fields_.place(&MotorzugPage::edtRumpfbreite, this, 284, 16, 33);
-    placeLabel(this, "lblMotorzugmm", QStringLiteral("mm"), 324, 19);
-    placeLabel(this, "lblMotorzug", QStringLiteral("Seitenzug:"), 216, 43);
+    placeLabel(this, "lblMotorzugmm", QCoreApplication::translate("MotorzugPage", "mm"), 324, 19);
+    placeLabel(this, "lblMotorzug", QCoreApplication::translate("MotorzugPage", "Seitenzug:"), 216,
+               43);
     fields_.place(&MotorzugPage::edtSpantwinkel, this, 284, 40, 33);
-    placeLabel(this, "lblMotorzugGrad", QStringLiteral("Grad"), 324, 43);
-    placeLabel(this, "lblEinbaulaenge", QStringLiteral("Einbaulänge:"), 216, 67);
+    placeLabel(this, "lblMotorzugGrad", QCoreApplication::translate("MotorzugPage", "Grad"), 324,
+               43);
+    placeLabel(this, "lblEinbaulaenge", QCoreApplication::translate("MotorzugPage", "Einbaulänge:"),
+               216, 67);
     fields_.place(&MotorzugPage::edtEinbaulaenge, this, 284, 64, 33);
-    placeLabel(this, "lblELmm", QStringLiteral("mm"), 324, 67);
+    placeLabel(this, "lblELmm", QCoreApplication::translate("MotorzugPage", "mm"), 324, 67);
 
-    placeLabel(this, "lblVersatzVKText", QStringLiteral("Versatz des Kopfspants (VK):"), 216, 96);
-    lblVersatzVK = placeLabel(this, "lblVersatzVK", QStringLiteral("mm"), 360, 96);
-    placeLabel(this, "lblVersatzVMText", QStringLiteral("Versatz der Motorachse (VM):"), 216, 112);
-    lblVersatzVM = placeLabel(this, "lblVersatzVM", QStringLiteral("mm"), 360, 112);
+    placeLabel(this, "lblVersatzVKText",
+               QCoreApplication::translate("MotorzugPage", "Versatz des Kopfspants (VK):"), 216,
+               96);
+    lblVersatzVK = placeLabel(this, "lblVersatzVK",
+                              QCoreApplication::translate("MotorzugPage", "mm"), 360, 96);
+    placeLabel(this, "lblVersatzVMText",
+               QCoreApplication::translate("MotorzugPage", "Versatz der Motorachse (VM):"), 216,
+               112);
+    lblVersatzVM = placeLabel(this, "lblVersatzVM",
+                              QCoreApplication::translate("MotorzugPage", "mm"), 360, 112);
     for (platform::Label* result : {lblVersatzVK, lblVersatzVM}) {
         setBold(result);
         result->setRightBound(this); // a long result may reach the page's edge
     }
 
-    btnHilfeMotorzug = placeButton(this, "btnHilfeMotorzug", QStringLiteral("Hilfe"), 328, 208, 73,
-                                   25, QStringLiteral("Hilfe zu Motorzug / -sturz"));
+    btnHilfeMotorzug = placeButton(
+        this, "btnHilfeMotorzug", QCoreApplication::translate("MotorzugPage", "Hilfe"), 328, 208,
+        73, 25, QCoreApplication::translate("MotorzugPage", "Hilfe zu Motorzug / -sturz"));
 
     platform::chainTabOrder(fields_.inputs());
     fields_.wire(filters, texts_, [this] { BerechnenSturz(); });

@@ -2,6 +2,7 @@
 // switch and the total-price status line.
 #include "app/spritmix_page.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <algorithm>
@@ -59,114 +60,123 @@ constexpr Row fieldRows[] = {
     {.field = &P::edtMengeGesamtMethanol,
      .name = "edtMengeGesamtMethanol",
      .id = F::MengeGesamtMethanol,
-     .hint = "Gesamtmenge der Mischung",
-     .accessibleName = "Gesamtmenge",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Gesamtmenge der Mischung"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Gesamtmenge"),
      .startsAtDefault = true,
      .key = "MengeMethanol"},
 
     computed(&P::edtProzentMethanol, "edtProzentMethanol", F::ProzentMethanol, FieldRole::Price,
-             "Prozentualer Anteil Methanol", "Methanol Anteil %"),
+             QT_TRANSLATE_NOOP("Felder", "Prozentualer Anteil Methanol"),
+             QT_TRANSLATE_NOOP("Felder", "Methanol Anteil %")),
     {.field = &P::edtPreisMethanol,
      .name = "edtPreisMethanol",
      .id = F::PreisMethanol,
      .entry = Entry::Price,
-     .hint = "Preis pro Liter Methanol",
-     .accessibleName = "Methanol Preis/Liter",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Preis pro Liter Methanol"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Methanol Preis/Liter"),
      .key = "PreisMethanol"},
     computed(&P::edtMengeMethanol, "edtMengeMethanol", F::MengeMethanol, FieldRole::Quantity,
-             "Anteil des Methanols in Liter", "Methanol Menge"),
+             QT_TRANSLATE_NOOP("Felder", "Anteil des Methanols in Liter"),
+             QT_TRANSLATE_NOOP("Felder", "Methanol Menge")),
     computed(&P::edtPreisMengeMethanol, "edtPreisMengeMethanol", F::PreisMengeMethanol,
-             FieldRole::Price, "Preis der berechneten Menge Methanol", "Methanol Preis"),
+             FieldRole::Price, QT_TRANSLATE_NOOP("Felder", "Preis der berechneten Menge Methanol"),
+             QT_TRANSLATE_NOOP("Felder", "Methanol Preis")),
 
     {.field = &P::edtProzentOel,
      .name = "edtProzentOel",
      .id = F::ProzentOel,
-     .hint = "Prozentualer Anteil Öl",
-     .accessibleName = "Öl Anteil %",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Prozentualer Anteil Öl"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Öl Anteil %"),
      .startsAtDefault = true,
      .key = "ProzentOel"},
     {.field = &P::edtPreisOel,
      .name = "edtPreisOel",
      .id = F::PreisOel,
      .entry = Entry::Price,
-     .hint = "Preis pro Liter Öl",
-     .accessibleName = "Öl Preis/Liter",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Preis pro Liter Öl"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Öl Preis/Liter"),
      .key = "PreisOelMethanol"},
     computed(&P::edtMengeOel, "edtMengeOel", F::MengeOel, FieldRole::Quantity,
-             "Anteil des Öls in Liter", "Öl Menge"),
+             QT_TRANSLATE_NOOP("Felder", "Anteil des Öls in Liter"),
+             QT_TRANSLATE_NOOP("Felder", "Öl Menge")),
     computed(&P::edtPreisMengeOel, "edtPreisMengeOel", F::PreisMengeOel, FieldRole::Price,
-             "Preis der berechneten Menge Öl", "Öl Preis"),
+             QT_TRANSLATE_NOOP("Felder", "Preis der berechneten Menge Öl"),
+             QT_TRANSLATE_NOOP("Felder", "Öl Preis")),
 
     {.field = &P::edtProzentNitro,
      .name = "edtProzentNitro",
      .id = F::ProzentNitro,
-     .hint = "Prozentualer Anteil Nitromethan",
-     .accessibleName = "Nitromethan Anteil %",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Prozentualer Anteil Nitromethan"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Nitromethan Anteil %"),
      .startsAtDefault = true,
      .key = "ProzentNitro"},
     {.field = &P::edtPreisNitro,
      .name = "edtPreisNitro",
      .id = F::PreisNitro,
      .entry = Entry::Price,
-     .hint = "Preis pro Liter Nitromethan",
-     .accessibleName = "Nitromethan Preis/Liter",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Preis pro Liter Nitromethan"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Nitromethan Preis/Liter"),
      .key = "PreisNitro"},
     computed(&P::edtMengeNitro, "edtMengeNitro", F::MengeNitro, FieldRole::Quantity,
-             "Anteil des Nitromethans in Liter", "Nitromethan Menge"),
+             QT_TRANSLATE_NOOP("Felder", "Anteil des Nitromethans in Liter"),
+             QT_TRANSLATE_NOOP("Felder", "Nitromethan Menge")),
     computed(&P::edtPreisMengeNitro, "edtPreisMengeNitro", F::PreisMengeNitro, FieldRole::Price,
-             "Preis der berechneten Menge Nitromethan", "Nitromethan Preis"),
+             QT_TRANSLATE_NOOP("Felder", "Preis der berechneten Menge Nitromethan"),
+             QT_TRANSLATE_NOOP("Felder", "Nitromethan Preis")),
 
     {.field = &P::edtZusatz,
      .name = "edtZusatz",
      .entry = Entry::Text,
-     .hint = "Bezeichnung des Zusatzes",
-     .accessibleName = "Zusatz Bezeichnung",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Bezeichnung des Zusatzes"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Zusatz Bezeichnung"),
      .startsAtDefault = true,
      .key = "Zusatz"},
     {.field = &P::edtProzentZusatz,
      .name = "edtProzentZusatz",
      .id = F::ProzentZusatz,
-     .hint = "Prozentualer Anteil Zusatz",
-     .accessibleName = "Zusatz Anteil %",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Prozentualer Anteil Zusatz"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Zusatz Anteil %"),
      .startsAtDefault = true,
      .key = "ProzentZusatz"},
     {.field = &P::edtPreisZusatz,
      .name = "edtPreisZusatz",
      .id = F::PreisZusatz,
      .entry = Entry::Price,
-     .hint = "Preis pro Liter des Zusatzes",
-     .accessibleName = "Zusatz Preis/Liter",
+     .hint = QT_TRANSLATE_NOOP("Felder", "Preis pro Liter des Zusatzes"),
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Zusatz Preis/Liter"),
      .key = "PreisZusatz"},
     computed(&P::edtMengeZusatz, "edtMengeZusatz", F::MengeZusatz, FieldRole::Quantity,
-             "Anteil des Zusatzes in Liter", "Zusatz Menge"),
+             QT_TRANSLATE_NOOP("Felder", "Anteil des Zusatzes in Liter"),
+             QT_TRANSLATE_NOOP("Felder", "Zusatz Menge")),
     computed(&P::edtPreisMengeZusatz, "edtPreisMengeZusatz", F::PreisMengeZusatz, FieldRole::Price,
-             "Preis der berechneten Menge des Zusatzes", "Zusatz Preis"),
+             QT_TRANSLATE_NOOP("Felder", "Preis der berechneten Menge des Zusatzes"),
+             QT_TRANSLATE_NOOP("Felder", "Zusatz Preis")),
 
     // The two computed quantities run the recompute too: the nested pass
     // writes the same texts and so ends by itself.
     {.field = &P::edtMengeGesamtBenzin,
      .name = "edtMengeGesamtBenzin",
      .id = F::MengeGesamtBenzin,
-     .accessibleName = "Gesamtmenge",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Gesamtmenge"),
      .startsAtDefault = true,
      .key = "MengeBenzin"},
     {.field = &P::edtMischung,
      .name = "edtMischung",
      .id = F::Mischung,
      .arrow = true,
-     .accessibleName = "Mischung: 1 zu",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Mischung: 1 zu"),
      .startsAtDefault = true,
      .key = "Mischung"},
     {.field = &P::edtMengeBenzin,
      .name = "edtMengeBenzin",
      .id = F::MengeBenzin,
      .role = FieldRole::Quantity,
-     .accessibleName = "Benzin Menge"},
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Benzin Menge")},
     {.field = &P::edtPreisLiterBenzin,
      .name = "edtPreisLiterBenzin",
      .id = F::PreisLiterBenzin,
      .entry = Entry::Price,
-     .accessibleName = "Benzin Preis/Liter",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Benzin Preis/Liter"),
      .key = "PreisBenzin"},
     {.field = &P::edtPreisBenzin,
      .name = "edtPreisBenzin",
@@ -174,18 +184,18 @@ constexpr Row fieldRows[] = {
      .role = FieldRole::Price,
      .entry = Entry::Computed,
      .arrow = true,
-     .accessibleName = "Benzin Preis",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Benzin Preis"),
      .initialText = "0"},
     {.field = &P::edtMengeOelBenzin,
      .name = "edtMengeOelBenzin",
      .id = F::MengeOelBenzin,
      .role = FieldRole::Quantity,
-     .accessibleName = "Öl Menge"},
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Öl Menge")},
     {.field = &P::edtPreisLiterOel,
      .name = "edtPreisLiterOel",
      .id = F::PreisLiterOel,
      .entry = Entry::Price,
-     .accessibleName = "Öl Preis/Liter",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Öl Preis/Liter"),
      .key = "PreisOelBenzin"},
     {.field = &P::edtPreisOelBenzin,
      .name = "edtPreisOelBenzin",
@@ -193,7 +203,7 @@ constexpr Row fieldRows[] = {
      .role = FieldRole::Price,
      .entry = Entry::Computed,
      .arrow = true,
-     .accessibleName = "Öl Preis",
+     .accessibleName = QT_TRANSLATE_NOOP("Felder", "Öl Preis"),
      .initialText = "0"},
 };
 constexpr ResultRow<P, F> resultRows[] = {{&P::lblGesamtpreis, F::Gesamtpreis}};
@@ -225,13 +235,18 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     setObjectName(QStringLiteral("tabSpritmix"));
 
     placeSunkenBox(this, "Bevel5", {4, 4, 401, 26});
-    placeLabel(this, "lblKraftstoffart", QStringLiteral("Kraftstoffart:"), 12, 10);
-    rbMethanol = new platform::RadioButton(this, "rbMethanol", QStringLiteral("Methanol"));
+    placeLabel(this, "lblKraftstoffart",
+               QCoreApplication::translate("SpritmixPage", "Kraftstoffart:"), 12, 10);
+    rbMethanol = new platform::RadioButton(this, "rbMethanol",
+                                           QCoreApplication::translate("SpritmixPage", "Methanol"));
     rbMethanol->setGeometry(100, 8, 90, 18);
-    platform::setHint(rbMethanol, QStringLiteral("Methanolmischung berechnen"));
-    rbBenzin = new platform::RadioButton(this, "rbBenzin", QStringLiteral("Benzin"));
+    platform::setHint(rbMethanol,
+                      QCoreApplication::translate("SpritmixPage", "Methanolmischung berechnen"));
+    rbBenzin = new platform::RadioButton(this, "rbBenzin",
+                                         QCoreApplication::translate("SpritmixPage", "Benzin"));
     rbBenzin->setGeometry(200, 8, 90, 18);
-    platform::setHint(rbBenzin, QStringLiteral("Benzinmischung berechnen"));
+    platform::setHint(rbBenzin,
+                      QCoreApplication::translate("SpritmixPage", "Benzinmischung berechnen"));
     rbMethanol->setChecked(true);
 
     pnlMethanol = placeSunkenBox(this, "pnlMethanol", panelBox);
@@ -241,13 +256,18 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
     buildBenzinPanel();
 
     QFrame* status = placeSunkenBox(this, "Bevel1", {4, 208, 236, 25});
-    lblGesamtpreis = placeLabel(this, "lblGesamtpreis", QStringLiteral("Gesamtpreis:"), 10, 214);
+    lblGesamtpreis =
+        placeLabel(this, "lblGesamtpreis",
+                   QCoreApplication::translate("SpritmixPage", "Gesamtpreis:"), 10, 214);
     lblGesamtpreis->setRightBound(status, status->frameWidth() + 2); // inside the status line
-    platform::setHint(lblGesamtpreis, QStringLiteral("Gesamtpreis der berechneten Mischung"));
-    btnDrucken = placeButton(this, "btnDrucken", QStringLiteral("Drucken"), 248, 208, 73, 25,
-                             QStringLiteral("Ausdruck auf Standarddrucker"));
-    btnHilfeSpritmix = placeButton(this, "btnHilfeSpritmix", QStringLiteral("Hilfe"), 328, 208, 73,
-                                   25, QStringLiteral("Hilfe zu Sprit mixen"));
+    platform::setHint(lblGesamtpreis, QCoreApplication::translate(
+                                          "SpritmixPage", "Gesamtpreis der berechneten Mischung"));
+    btnDrucken = placeButton(
+        this, "btnDrucken", QCoreApplication::translate("SpritmixPage", "Drucken"), 248, 208, 73,
+        25, QCoreApplication::translate("SpritmixPage", "Ausdruck auf Standarddrucker"));
+    btnHilfeSpritmix = placeButton(
+        this, "btnHilfeSpritmix", QCoreApplication::translate("SpritmixPage", "Hilfe"), 328, 208,
+        73, 25, QCoreApplication::translate("SpritmixPage", "Hilfe zu Sprit mixen"));
 
     // The methanol panel's stops, the gasoline panel's, then the kind.
     platform::chainTabOrder(fields_.inputs() << rbMethanol << rbBenzin);
@@ -259,25 +279,31 @@ SpritmixPage::SpritmixPage(QWidget* parent, const NumberContext& numbers, KeyFil
 
 void SpritmixPage::buildMethanolPanel() {
     QWidget* panel = pnlMethanol;
-    placeLabel(panel, "lblGesamtmenge", QStringLiteral("Gesamtmenge:"), labelX, topRowY + 3);
+    placeLabel(panel, "lblGesamtmenge", QCoreApplication::translate("SpritmixPage", "Gesamtmenge:"),
+               labelX, topRowY + 3);
     fields_.place(&P::edtMengeGesamtMethanol, panel, methanolShareX, topRowY, fieldWidth);
-    placeLabel(panel, "lblGesamtmengeLiter", QStringLiteral("Liter"),
+    placeLabel(panel, "lblGesamtmengeLiter", QCoreApplication::translate("SpritmixPage", "Liter"),
                methanolShareX + fieldWidth + 3, topRowY + 3);
-    placeLabel(panel, "lblMethanolPreisLiter", QStringLiteral("Preis/Liter"), methanolPriceLiterX,
+    placeLabel(panel, "lblMethanolPreisLiter",
+               QCoreApplication::translate("SpritmixPage", "Preis/Liter"), methanolPriceLiterX,
                headY);
-    placeLabel(panel, "lblMethanolMenge", QStringLiteral("Menge"), methanolQuantityX, headY);
-    placeLabel(panel, "lblMethanolPreis", QStringLiteral("Preis"), methanolPriceX, headY);
+    placeLabel(panel, "lblMethanolMenge", QCoreApplication::translate("SpritmixPage", "Menge"),
+               methanolQuantityX, headY);
+    placeLabel(panel, "lblMethanolPreis", QCoreApplication::translate("SpritmixPage", "Preis"),
+               methanolPriceX, headY);
 
     const int y1 = firstRowY, y2 = y1 + rowStep, y3 = y2 + rowStep, y4 = y3 + rowStep;
-    placeLabel(panel, "lblMethanol", QStringLiteral("Methanol:"), labelX, y1 + 3);
+    placeLabel(panel, "lblMethanol", QCoreApplication::translate("SpritmixPage", "Methanol:"),
+               labelX, y1 + 3);
     placeMethanolRow(panel, y1,
                      {&P::edtProzentMethanol, &P::edtPreisMethanol, &P::edtMengeMethanol,
                       &P::edtPreisMengeMethanol, "lblMethanolProzent", "lblMethanolLiter"});
-    placeLabel(panel, "lblOel", QStringLiteral("Öl:"), labelX, y2 + 3);
+    placeLabel(panel, "lblOel", QCoreApplication::translate("SpritmixPage", "Öl:"), labelX, y2 + 3);
     placeMethanolRow(panel, y2,
                      {&P::edtProzentOel, &P::edtPreisOel, &P::edtMengeOel, &P::edtPreisMengeOel,
                       "lblOelProzent", "lblOelLiter"});
-    placeLabel(panel, "lblNitro", QStringLiteral("Nitromethan:"), labelX, y3 + 3);
+    placeLabel(panel, "lblNitro", QCoreApplication::translate("SpritmixPage", "Nitromethan:"),
+               labelX, y3 + 3);
     placeMethanolRow(panel, y3,
                      {&P::edtProzentNitro, &P::edtPreisNitro, &P::edtMengeNitro,
                       &P::edtPreisMengeNitro, "lblNitroProzent", "lblNitroLiter"});
@@ -289,12 +315,12 @@ void SpritmixPage::buildMethanolPanel() {
 
 void SpritmixPage::placeMethanolRow(QWidget* panel, int y, const MethanolRow& row) {
     fields_.place(row.share, panel, methanolShareX, y, fieldWidth);
-    placeLabel(panel, row.percentLabel, QStringLiteral("%"), methanolShareX + fieldWidth + 3,
-               y + 3);
+    placeLabel(panel, row.percentLabel, QCoreApplication::translate("SpritmixPage", "%"),
+               methanolShareX + fieldWidth + 3, y + 3);
     fields_.place(row.priceLiter, panel, methanolPriceLiterX, y, fieldWidth);
     fields_.place(row.quantity, panel, methanolQuantityX, y, fieldWidth);
-    placeLabel(panel, row.literLabel, QStringLiteral("Liter"), methanolQuantityX + fieldWidth + 3,
-               y + 3);
+    placeLabel(panel, row.literLabel, QCoreApplication::translate("SpritmixPage", "Liter"),
+               methanolQuantityX + fieldWidth + 3, y + 3);
     fields_.place(row.price, panel, methanolPriceX, y, fieldWidth);
 }
 
@@ -307,28 +333,36 @@ void SpritmixPage::buildBenzinPanel() {
     const int mischungY = topRowY + rowStep, benzinHeadY = mischungY + rowStep + 6;
     const int benzinY = benzinHeadY + 15, oelY = benzinY + rowStep;
 
-    placeLabel(panel, "lblMengeBenzin", QStringLiteral("Gesamtmenge:"), labelX, topRowY + 3);
+    placeLabel(panel, "lblMengeBenzin", QCoreApplication::translate("SpritmixPage", "Gesamtmenge:"),
+               labelX, topRowY + 3);
     fields_.place(&P::edtMengeGesamtBenzin, panel, quantityX, topRowY, fieldWidth);
-    placeLabel(panel, "lblSpritmixGesamtLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
+    placeLabel(panel, "lblSpritmixGesamtLiter",
+               QCoreApplication::translate("SpritmixPage", "Liter"), quantityX + fieldWidth + 3,
                topRowY + 3);
-    placeLabel(panel, "lblMischung", QStringLiteral("Mischung: 1 zu"), labelX, mischungY + 3);
+    placeLabel(panel, "lblMischung", QCoreApplication::translate("SpritmixPage", "Mischung: 1 zu"),
+               labelX, mischungY + 3);
     fields_.place(&P::edtMischung, panel, quantityX, mischungY, fieldWidth);
 
-    placeLabel(panel, "lblSpritmixPreisLiter", QStringLiteral("Preis/Liter"), priceLiterX,
+    placeLabel(panel, "lblSpritmixPreisLiter",
+               QCoreApplication::translate("SpritmixPage", "Preis/Liter"), priceLiterX,
                benzinHeadY);
-    placeLabel(panel, "lblSpritmixBenzinPreis", QStringLiteral("Preis"), priceX, benzinHeadY);
+    placeLabel(panel, "lblSpritmixBenzinPreis",
+               QCoreApplication::translate("SpritmixPage", "Preis"), priceX, benzinHeadY);
 
-    placeLabel(panel, "lblBenzin", QStringLiteral("Benzin:"), labelX, benzinY + 3);
+    placeLabel(panel, "lblBenzin", QCoreApplication::translate("SpritmixPage", "Benzin:"), labelX,
+               benzinY + 3);
     fields_.place(&P::edtMengeBenzin, panel, quantityX, benzinY, fieldWidth);
-    placeLabel(panel, "lblSpritmixBenzinLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
+    placeLabel(panel, "lblSpritmixBenzinLiter",
+               QCoreApplication::translate("SpritmixPage", "Liter"), quantityX + fieldWidth + 3,
                benzinY + 3);
     fields_.place(&P::edtPreisLiterBenzin, panel, priceLiterX, benzinY, fieldWidth);
     fields_.place(&P::edtPreisBenzin, panel, priceX, benzinY, fieldWidth);
 
-    placeLabel(panel, "lblOelBenzin", QStringLiteral("Öl:"), labelX, oelY + 3);
-    fields_.place(&P::edtMengeOelBenzin, panel, quantityX, oelY, fieldWidth);
-    placeLabel(panel, "lblSpritmixOelLiter", QStringLiteral("Liter"), quantityX + fieldWidth + 3,
+    placeLabel(panel, "lblOelBenzin", QCoreApplication::translate("SpritmixPage", "Öl:"), labelX,
                oelY + 3);
+    fields_.place(&P::edtMengeOelBenzin, panel, quantityX, oelY, fieldWidth);
+    placeLabel(panel, "lblSpritmixOelLiter", QCoreApplication::translate("SpritmixPage", "Liter"),
+               quantityX + fieldWidth + 3, oelY + 3);
     fields_.place(&P::edtPreisLiterOel, panel, priceLiterX, oelY, fieldWidth);
     fields_.place(&P::edtPreisOelBenzin, panel, priceX, oelY, fieldWidth);
 }

@@ -1,6 +1,7 @@
 // The fuel consumption page.
 #include "app/spritverbrauch_page.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/page_builder.h"
@@ -16,8 +17,9 @@ SpritverbrauchPage::SpritverbrauchPage(QWidget* parent, const NumberContext& num
     // Creation order is the tab order: engine 1, then engine 2; within each
     // engine fuel, principle, displacement, speed.
     btnHilfeSpritverbrauch =
-        placeButton(this, "btnHilfeSpritverbrauch", QStringLiteral("Hilfe"), 328, 208, 73, 25,
-                    QStringLiteral("Hilfe zu Spriverbrauch"));
+        placeButton(this, "btnHilfeSpritverbrauch",
+                    QCoreApplication::translate("SpritverbrauchPage", "Hilfe"), 328, 208, 73, 25,
+                    QCoreApplication::translate("SpritverbrauchPage", "Hilfe zu Spriverbrauch"));
 }
 
 void SpritverbrauchPage::applyBuiltInDefaults() {

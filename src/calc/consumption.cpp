@@ -2,6 +2,7 @@
 #include "calc/consumption.h"
 
 #include "calc/field_reading.h"
+#include "numbers/translation.h"
 
 namespace trelvino::calc {
 namespace {
@@ -37,8 +38,8 @@ void computeConsumption(Texts<ConsumptionField>& texts, engine::Fuel fuel,
 
     texts.set(
         F::Verbrauch,
-        "Verbrauch: " + numbers::formatPattern(rate, numbers::Pattern::TwoOptional, separator) +
-            " ccm / Minute");
+        text::substitute(text::translate("Spritverbrauch", "Verbrauch: %1 ccm / Minute"),
+                         {numbers::formatPattern(rate, numbers::Pattern::TwoOptional, separator)}));
 }
 
 } // namespace trelvino::calc

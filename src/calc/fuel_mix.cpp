@@ -2,6 +2,7 @@
 #include "calc/fuel_mix.h"
 
 #include "calc/field_reading.h"
+#include "numbers/translation.h"
 
 namespace trelvino::calc {
 namespace {
@@ -18,9 +19,10 @@ std::string priceText(Extended price, char separator) {
     return numbers::formatPattern(price, Pattern::TwoFixed, separator);
 }
 
-// The label is read back by the printout, which strips this exact prefix.
+// The label is read back by the printout, which takes the total out of it.
 void writeTotal(Texts<FuelMixField>& texts, Extended total, char separator) {
-    texts.set(F::Gesamtpreis, std::string(engine::totalPricePrefix) + priceText(total, separator));
+    texts.set(F::Gesamtpreis,
+              text::substitute(engine::totalPriceCaption(), {priceText(total, separator)}));
 }
 
 // A component's quantity: the total divided by 100, times its share.

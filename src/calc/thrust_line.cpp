@@ -3,6 +3,7 @@
 #include "calc/thrust_line.h"
 
 #include "calc/field_reading.h"
+#include "numbers/translation.h"
 
 namespace trelvino::calc {
 namespace {
@@ -17,7 +18,9 @@ Extended tangentOfDegrees(float degrees) {
 }
 
 std::string offsetCaption(Extended offset, char separator) {
-    return numbers::formatPattern(offset, numbers::Pattern::OneOptional, separator) + " mm";
+    return text::substitute(
+        text::translate("Motorzug", "%1 mm"),
+        {numbers::formatPattern(offset, numbers::Pattern::OneOptional, separator)});
 }
 
 } // namespace

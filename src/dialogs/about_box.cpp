@@ -2,6 +2,7 @@
 // handed to the desktop.
 #include "dialogs/about_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -74,7 +75,7 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
     // window, so that it is never minimised alone, which would leave the
     // main window blocked with nothing to answer.
     setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral("Info über Trelvino"));
+    setWindowTitle(QCoreApplication::translate("TfrmInfo", "Info über Trelvino"));
     platform::setFixedClientSize(this, 289, 169);
     setModal(true);
     // The dialog font one pixel smaller than the main window's, so that the
@@ -100,24 +101,27 @@ TfrmInfo::TfrmInfo(QWidget* mainWindow)
                                 {8, 26, 45, 13});
     lblMailadresse =
         placeBoxedLabel(this, "lblMailadresse", QString::fromUtf8(author::name), {52, 26, 89, 13});
-    makeLink(lblMailadresse, QStringLiteral("Mail an ") + QString::fromUtf8(author::mailAddress));
+    makeLink(lblMailadresse, QCoreApplication::translate("TfrmInfo", "Mail an %1")
+                                 .arg(QString::fromUtf8(author::mailAddress)));
     lblMailadresse->setOnClick([this] { lblMailadresseClick(); });
     lblWebadresse = placeBoxedLabel(this, "lblWebadresse", QString::fromUtf8(author::webAddress),
                                     {155, 26, 126, 13}, Qt::AlignRight);
     lblWebadresse->setWordWrap(true); // its height is fitted when the box is shown
-    makeLink(lblWebadresse, QString::fromUtf8(author::nickname) + QStringLiteral("'s Homepage"));
+    makeLink(lblWebadresse, QCoreApplication::translate("TfrmInfo", "%1's Homepage")
+                                .arg(QString::fromUtf8(author::nickname)));
     lblWebadresse->setOnClick([this] { lblWebadresseClick(); });
     lblHilfe1 = placeBoxedLabel(this, "lblHilfe1", QString(), {16, 56, 257, 29});
     lblHilfe1->setWordWrap(true);
     lblHilfe2 =
         placeBoxedLabel(this, "lblHilfe2",
-                        QStringLiteral("Die aktuellste Version steht jederzeit zum Download "
-                                       "auf der oben angegebenen Webseite bereit."),
+                        QCoreApplication::translate(
+                            "TfrmInfo", "Die aktuellste Version steht jederzeit zum Download "
+                                        "auf der oben angegebenen Webseite bereit."),
                         {16, 88, 249, 29});
     lblHilfe2->setWordWrap(true);
     Bevel2 = placeSunkenLine(this, "Bevel2", {4, 124, 281, 2});
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QCoreApplication::translate("TfrmInfo", "OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(108, 136, 73, 25);
     btnOK->setFocusPolicy(Qt::ClickFocus);

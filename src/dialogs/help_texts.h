@@ -1,17 +1,17 @@
 // The help window's texts and page captions, one per tool.
 #pragma once
 
-#include <span>
+#include <QString>
 
 #include "calc/tool.h"
 
 namespace trelvino::dialogs {
 
-// The lines of the help text of a tool, without line ends. Blanks at a
-// line's end belong to the line.
-std::span<const char* const> helpTextLines(calc::Tool tool);
+// The help text of a tool in the user's language, its lines joined by line
+// feeds. Blanks at a line's end belong to the line.
+QString helpText(calc::Tool tool);
 
 // The caption of a tool's help page ("Sprit mixen").
-const char* helpCaption(calc::Tool tool);
+QString helpCaption(calc::Tool tool);
 
 } // namespace trelvino::dialogs

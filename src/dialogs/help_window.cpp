@@ -17,6 +17,7 @@
 // above.
 #include "dialogs/help_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -112,13 +113,6 @@ constexpr HelpPage helpPages[] = {
      &TfrmHilfe::MemoSpritverbrauch, "MemoSpritverbrauch", true, true, true},
 };
 
-QString joinedLines(std::span<const char* const> lines) {
-    QStringList text;
-    for (const char* line : lines)
-        text << QString::fromUtf8(line);
-    return text.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 QPoint dockedPosition(const QRect& mainFrame, int helpHeight, int screenBottom) {
@@ -147,7 +141,7 @@ TfrmHilfe::TfrmHilfe(QWidget* mainWindow)
                            Qt::CustomizeWindowHint),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHilfe"));
-    setWindowTitle(QStringLiteral("Hilfe zu Trelvino"));
+    setWindowTitle(QCoreApplication::translate("TfrmHilfe", "Hilfe zu Trelvino"));
     // A screen reader meets it as a window with its title.
     platform::setAccessibleWindowRole(this);
     platform::setFixedClientSize(this, clientWidth, clientHeight);
@@ -164,14 +158,14 @@ void TfrmHilfe::ensurePages() {
     if (PageControl->count() > 0)
         return;
     for (const HelpPage& entry : helpPages) {
-        const QString caption = QString::fromUtf8(helpCaption(entry.tool));
+        const QString caption = helpCaption(entry.tool);
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(entry.pageName));
         auto* memo = new HelpMemo(page, entry.takesEnter);
         memo->setObjectName(QString::fromLatin1(entry.memoName));
         memo->setAccessibleName(caption); // read out by its page
         memo->setGeometry(4, 4, 401, 125);
-        memo->setPlainText(joinedLines(helpTextLines(entry.tool)));
+        memo->setPlainText(helpText(entry.tool));
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WordWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,6 +1,7 @@
 // The options dialog's controls and handlers.
 #include "dialogs/options_dialog.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <algorithm>
@@ -33,23 +34,33 @@ struct Box {
 
 constexpr Box boxes[] = {
     {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbFensterposition, "cbFensterposition",
-     "Fensterposition", 18, "Aktuelle Fensterposition speichern", "Fenster", "Speichern"},
-    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbAktivesTool, "cbAktivesTool",
-     "Aktives Tool", 36, "Aktuelles Tool beim nächsten Start sofort aktivieren", "Tools",
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Fensterposition"), 18,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Aktuelle Fensterposition speichern"), "Fenster",
      "Speichern"},
+    {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbAktivesTool, "cbAktivesTool",
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Aktives Tool"), 36,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Aktuelles Tool beim nächsten Start sofort aktivieren"),
+     "Tools", "Speichern"},
     {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbMotorzug, "cbMotorzug",
-     "Werte Motorzug / -sturz", 54, "Eingetragene Werte im Tool [Motorzug / -sturz] speichern",
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Werte Motorzug / -sturz"), 54,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Eingetragene Werte im Tool [Motorzug / -sturz] speichern"),
      "Motorzug", "Speichern"},
     {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbSpritmix, "cbSpritmix",
-     "Werte Sprit mixen", 72, "Eingetragene Werte im Tool [Sprit mixen] speichern", "Spritmix",
-     "Speichern"},
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Werte Sprit mixen"), 72,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Eingetragene Werte im Tool [Sprit mixen] speichern"),
+     "Spritmix", "Speichern"},
     {&TfrmOptionen::gbOptionenSpeichern, &TfrmOptionen::cbSpritverbrauch, "cbSpritverbrauch",
-     "Werte Spritverbrauch", 90, "Eingetragene Werte im Tool Spritverbrauch speichern", "Verbrauch",
-     "Speichern"},
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Werte Spritverbrauch"), 90,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Eingetragene Werte im Tool Spritverbrauch speichern"),
+     "Verbrauch", "Speichern"},
     {&TfrmOptionen::gbOptionenSonstiges, &TfrmOptionen::cbTooltips, "cbTooltips",
-     "Tooltips anzeigen", 16, "Diese kleinen Hinweise aktivieren", "Optionen", "Tooltips"},
-    {&TfrmOptionen::gbOptionenSonstiges, &TfrmOptionen::cbOnTop, "cbOnTop", "Immer im Vordergrund",
-     34, "Trelvino immer im Vordergrund anzeigen", "Optionen", "OnTop"},
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Tooltips anzeigen"), 16,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Diese kleinen Hinweise aktivieren"), "Optionen",
+     "Tooltips"},
+    {&TfrmOptionen::gbOptionenSonstiges, &TfrmOptionen::cbOnTop, "cbOnTop",
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Immer im Vordergrund"), 34,
+     QT_TRANSLATE_NOOP("TfrmOptionen", "Trelvino immer im Vordergrund anzeigen"), "Optionen",
+     "OnTop"},
 };
 static_assert(std::ranges::all_of(boxes, [](const Box& row) {
     return settings::hasKey(row.section, row.key);
@@ -65,24 +76,27 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     // window, so that it is never minimised alone, which would leave the
     // main window blocked with nothing to answer.
     setObjectName(QStringLiteral("frmOptionen"));
-    setWindowTitle(QStringLiteral("Optionen"));
+    setWindowTitle(QCoreApplication::translate("TfrmOptionen", "Optionen"));
     platform::setFixedClientSize(this, 329, 153);
     setModal(true);
 
     // Classic frames: the check boxes stand close under the captions.
-    gbOptionenSpeichern = new platform::GroupFrame(this, "gbOptionenSpeichern",
-                                                   QStringLiteral(" Beim Beenden speichern "));
+    gbOptionenSpeichern = new platform::GroupFrame(
+        this, "gbOptionenSpeichern",
+        QCoreApplication::translate("TfrmOptionen", " Beim Beenden speichern "));
     gbOptionenSpeichern->setGeometry(8, 8, 153, 137);
     const QList<QWidget*> saveBoxes = placeBoxes(&TfrmOptionen::gbOptionenSpeichern);
-    btnSpeichern = new QPushButton(QStringLiteral("Jetzt speichern"), gbOptionenSpeichern);
+    btnSpeichern = new QPushButton(QCoreApplication::translate("TfrmOptionen", "Jetzt speichern"),
+                                   gbOptionenSpeichern);
     btnSpeichern->setObjectName(QStringLiteral("btnSpeichern"));
     btnSpeichern->setGeometry(8, 108, 137, 23);
     btnSpeichern->setAutoDefault(false);
-    platform::setHint(btnSpeichern, QStringLiteral("Optionen jetzt speichern"));
+    platform::setHint(btnSpeichern,
+                      QCoreApplication::translate("TfrmOptionen", "Optionen jetzt speichern"));
     platform::onClick(btnSpeichern, this, [this] { SpeichernOptionen(SaveSender::SaveButton); });
 
-    gbOptionenSonstiges =
-        new platform::GroupFrame(this, "gbOptionenSonstiges", QStringLiteral(" Sonstiges "));
+    gbOptionenSonstiges = new platform::GroupFrame(
+        this, "gbOptionenSonstiges", QCoreApplication::translate("TfrmOptionen", " Sonstiges "));
     gbOptionenSonstiges->setGeometry(168, 8, 153, 57);
     const QList<QWidget*> otherBoxes = placeBoxes(&TfrmOptionen::gbOptionenSonstiges);
     platform::setHintMode(cbTooltips, platform::HintMode::Always);
@@ -91,7 +105,7 @@ TfrmOptionen::TfrmOptionen(QWidget* mainWindow)
     cbTooltips->setChecked(true);
     cbTooltips->setOnClick([this] { cbTooltipsClick(); });
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QCoreApplication::translate("TfrmOptionen", "OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(208, 112, 73, 25);
     platform::setHintMode(btnOK, platform::HintMode::Never);
@@ -117,9 +131,10 @@ QList<QWidget*> TfrmOptionen::placeBoxes(QGroupBox* TfrmOptionen::*group) {
     for (const Box& row : boxes) {
         if (row.group != group)
             continue;
-        auto* box = new platform::CheckBox(parent, row.name, QString::fromUtf8(row.caption));
+        auto* box = new platform::CheckBox(
+            parent, row.name, QCoreApplication::translate("TfrmOptionen", row.caption));
         box->setGeometry(8, row.y, parent->width() - 14, 17);
-        platform::setHint(box, QString::fromUtf8(row.hint));
+        platform::setHint(box, QCoreApplication::translate("TfrmOptionen", row.hint));
         this->*row.box = box;
         placed.append(box);
     }

@@ -4,7 +4,9 @@
 namespace trelvino::numbers {
 
 ConversionError::ConversionError(const std::string& text)
-    : Error("'" + text + "' ist kein gültiger Gleitkommawert"), text_(text) {}
+    : Error(text::substitute(text::translate("Zahlen", "'%1' ist kein gültiger Gleitkommawert"),
+                             {text})),
+      text_(text) {}
 
 std::string boxText(const std::string& message) {
     // Compared as bytes: a message ending in a UTF-8 character ends in a

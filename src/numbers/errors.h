@@ -1,9 +1,11 @@
-// The program's error kinds and their German messages, and the text rule of
-// the error box. Every error that ends a handler is one of these.
+// The program's error kinds and their messages (German, or the user's language), and the text rule
+// of the error box. Every error that ends a handler is one of these.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+
+#include "numbers/translation.h"
 
 namespace trelvino::numbers {
 
@@ -25,18 +27,23 @@ private:
 
 class InvalidOperation : public Error {
 public:
-    InvalidOperation() : Error("Ungültige Gleitkommaoperation") {}
+    InvalidOperation() : Error(text::translate("Zahlen", "Ungültige Gleitkommaoperation")) {}
 };
 
 class DivisionByZero : public Error {
 public:
-    DivisionByZero() : Error("Gleitkommadivision durch Null") {}
+    DivisionByZero() : Error(text::translate("Zahlen", "Gleitkommadivision durch Null")) {}
 };
 
 class Overflow : public Error {
 public:
-    Overflow() : Error("Gleitkommaüberlauf") {}
+    Overflow() : Error(text::translate("Zahlen", "Gleitkommaüberlauf")) {}
 };
+
+// The message of an error that is none of these.
+inline std::string unknownErrorMessage() {
+    return text::translate("Fehler", "Unbekannter Fehler");
+}
 
 // The text the error box shows for a message: a full stop is appended when
 // the message is not empty and its last character sorts after the full stop.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "numbers/errors.h"
 #include "platform/error_box.h"
 
 namespace trelvino::platform {
@@ -21,7 +22,7 @@ template <typename Body> bool guarded(Body&& handler) {
     } catch (const std::exception& e) {
         reportError(e.what());
     } catch (...) {
-        reportError("Unbekannter Fehler");
+        reportError(numbers::unknownErrorMessage());
     }
     return false;
 }

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "numbers/translation.h"
+
 namespace trelvino::platform {
 
 namespace {
@@ -20,8 +22,8 @@ void LinkOpener::install(LinkOpener* opener) {
 }
 
 LinkError::LinkError()
-    : numbers::Error("Kein Programm zum Öffnen des Links gefunden (xdg-open aus dem Paket "
-                     "xdg-utils)") {}
+    : numbers::Error(text::translate("Links", "Kein Programm zum Öffnen des Links gefunden "
+                                              "(xdg-open aus dem Paket xdg-utils)")) {}
 
 void DesktopLinkOpener::open(const QString& url) {
     // False only when nothing could be started: no xdg-open, and none of

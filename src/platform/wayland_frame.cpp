@@ -29,10 +29,12 @@ public:
         setObjectName(QStringLiteral("trelvinoTitleBar"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        auto* close = addButton(Glyph::Close, QStringLiteral("Schließen"));
+        auto* close =
+            addButton(Glyph::Close, QCoreApplication::translate("WaylandFrame", "Schließen"));
         onClick(close, this, [window] { window->close(); });
         if (buttons == TitleButtons::MinimiseAndClose) {
-            auto* minimise = addButton(Glyph::Minimise, QStringLiteral("Minimieren"));
+            auto* minimise = addButton(Glyph::Minimise,
+                                       QCoreApplication::translate("WaylandFrame", "Minimieren"));
             onClick(minimise, this, [window] { window->showMinimized(); });
         }
         window->installEventFilter(this);

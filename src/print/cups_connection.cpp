@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "numbers/translation.h"
 #include "print/printer_error.h"
 
 namespace trelvino::print {
@@ -24,10 +25,6 @@ namespace {
 constexpr auto connectSlice = std::chrono::milliseconds(250);
 constexpr double waitSlice = 0.25; // seconds
 constexpr int usualPort = 631;
-
-std::string quoted(const std::string& name) {
-    return "„" + name + "“";
-}
 
 // Why the server refused a connection at once, in the system's words
 // ("Connection refused", "No such file or directory" for a socket that is
@@ -55,7 +52,7 @@ std::string refusalReason(http_addrlist_t* addresses) {
         }
         close(fd);
     }
-    return error ? std::strerror(error) : "keine Verbindung";
+    return error ? std::strerror(error) : text::translate("Drucken", "keine Verbindung");
 }
 
 } // namespace
@@ -74,7 +71,7 @@ CupsConnection::CupsConnection(PrintClock::time_point deadline, const std::atomi
     const std::string port = std::to_string(ippPort());
     http_addrlist_t* addresses = httpAddrGetList(host_.c_str(), AF_UNSPEC, port.c_str());
     if (!addresses)
-        throw PrinterError(serviceSays("ist nicht erreichbar") + ": " + cupsLastErrorString());
+        throw PrinterError(unreachable(cupsLastErrorString()));
     while (!http_) {
         if (cancelled_ && cancelled_->load()) {
             httpAddrFreeList(addresses);
@@ -94,7 +91,7 @@ CupsConnection::CupsConnection(PrintClock::time_point deadline, const std::atomi
         if (!http_ && PrintClock::now() - tried < slice / 2) {
             const std::string reason = refusalReason(addresses);
             httpAddrFreeList(addresses);
-            throw PrinterError(serviceSays("ist nicht erreichbar") + ": " + reason);
+            throw PrinterError(unreachable(reason));
         }
     }
     httpAddrFreeList(addresses);
@@ -125,13 +122,16 @@ void CupsConnection::throwIfGivenUp() const {
         throw PrinterError(silence());
 }
 
-std::string CupsConnection::serviceSays(const std::string& what) const {
-    return "Der Druckdienst " + quoted(server_) + " " + what;
+std::string CupsConnection::unreachable(const std::string& reason) const {
+    return text::substitute(
+        text::translate("Drucken", "Der Druckdienst „%1“ ist nicht erreichbar: %2"),
+        {server_, reason});
 }
 
 std::string CupsConnection::silence() const {
-    return serviceSays("antwortet nicht") + ": keine Antwort nach " +
-           std::to_string(boundSeconds_) + " s";
+    return text::substitute(
+        text::translate("Drucken", "Der Druckdienst „%1“ antwortet nicht: keine Antwort nach %2 s"),
+        {server_, std::to_string(boundSeconds_)});
 }
 
 } // namespace trelvino::print

@@ -37,8 +37,9 @@ public:
     bool timedOut() const { return timedOut_; }
     bool cancelled() const { return cancelledSeen_; }
 
-    // "Der Druckdienst „S“ …" with what follows.
-    std::string serviceSays(const std::string& what) const;
+    // "Der Druckdienst „S“ ist nicht erreichbar: <reason>", in the user's language.
+    std::string unreachable(const std::string& reason) const;
+    // "Der Druckdienst „S“ antwortet nicht: keine Antwort nach N s".
     std::string silence() const;
 
 private:

@@ -1,5 +1,5 @@
 // The default printer through libcups. Every request is checked; a refusal
-// becomes the program's error, worded in German around the server's own
+// becomes the program's error, worded in the user's language around the server's own
 // reason (cupsLastErrorString), which names the cause ("not accepting
 // jobs", a lost connection, a full spool).
 #include "print/cups_destination.h"
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "numbers/translation.h"
 #include "print/cups_connection.h"
 #include "print/printer_error.h"
 #include "print/printer_paper.h"
@@ -19,13 +20,9 @@ namespace {
 
 constexpr double cmPerInch = 2.54;
 
-std::string quoted(const std::string& name) {
-    return "„" + name + "“";
-}
-
-// "<what>: <the server's reason>"
-[[noreturn]] void fail(const std::string& what) {
-    throw PrinterError(what + ": " + cupsLastErrorString());
+// The sentence with the printer's name (%1) and the server's reason (%2).
+[[noreturn]] void fail(const std::string& sentence, const std::string& printer) {
+    throw PrinterError(text::substitute(sentence, {printer, cupsLastErrorString()}));
 }
 
 // The user's own option for the printer first (lpoptions), then the
@@ -109,16 +106,17 @@ CupsDestination CupsDestination::defaultPrinter(PrintControl& control) {
         // The server answered, and it knows of no default printer.
         if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING ||
             cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-            throw PrinterError(noDefaultPrinterMessage);
-        throw PrinterError(connection->serviceSays("ist nicht erreichbar") + ": " +
-                           cupsLastErrorString());
+            throw PrinterError(noDefaultPrinterMessage());
+        throw PrinterError(connection->unreachable(cupsLastErrorString()));
     }
     cups_dinfo_t* info = cupsCopyDestInfo(connection->http(), dest);
     if (!info) {
         const std::string name = dest->name;
         cupsFreeDests(1, dest);
         connection->throwIfGivenUp();
-        fail("Die Einstellungen des Druckers " + quoted(name) + " lassen sich nicht lesen");
+        fail(text::translate("Drucken",
+                             "Die Einstellungen des Druckers „%1“ lassen sich nicht lesen: %2"),
+             name);
     }
     return CupsDestination(std::move(connection), dest, info, control);
 }
@@ -167,7 +165,7 @@ void CupsDestination::print(std::string_view pdf) const {
     cupsFreeOptions(count, options);
     if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) {
         connection_->throwIfGivenUp();
-        fail("Der Drucker " + quoted(name_) + " hat den Ausdruck abgelehnt");
+        fail(text::translate("Drucken", "Der Drucker „%1“ hat den Ausdruck abgelehnt: %2"), name_);
     }
     if (control_->jobCreated)
         control_->jobCreated(job);
@@ -175,16 +173,17 @@ void CupsDestination::print(std::string_view pdf) const {
     // The reason a step failed: the server's, or the end of the wait.
     const auto reason = [&]() -> std::string {
         if (connection_->timedOut())
-            return "keine Antwort nach " + std::to_string(printBound.count()) + " s";
+            return text::substitute(text::translate("Drucken", "keine Antwort nach %1 s"),
+                                    {std::to_string(printBound.count())});
         // A connection that broke: libcups' error number for it is a guess
         // ("Host is down" for a server that was killed), the fact is not.
         if (httpError(http) != 0 || cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
             cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            return "die Verbindung zum Druckdienst ist abgebrochen";
+            return text::translate("Drucken", "die Verbindung zum Druckdienst ist abgebrochen");
         return cupsLastErrorString();
     };
     if (control_->cancelled)
-        return notConfirmed(job, "abgebrochen");
+        return notConfirmed(job, text::translate("Drucken", "abgebrochen"));
     if (cupsStartDestDocument(http, dest_, info_, job, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1) !=
         HTTP_STATUS_CONTINUE)
         return notConfirmed(job, reason());
@@ -200,14 +199,18 @@ void CupsDestination::print(std::string_view pdf) const {
     const JobState confirmed = jobState(http, dest_, job);
     if (confirmed.completed() || (confirmed.willPrint() && confirmed.documents > 0))
         return;
-    notConfirmed(job, confirmed.known ? "Der Druckdienst bestätigt das Dokument nicht" : reason());
+    notConfirmed(job,
+                 confirmed.known
+                     ? text::translate("Drucken", "Der Druckdienst bestätigt das Dokument nicht")
+                     : reason());
 }
 
 void CupsDestination::notConfirmed(int job, const std::string& reason) const {
     const bool cancelled = control_->cancelled || connection_->cancelled();
-    const std::string lost =
-        "Der Ausdruck auf " + quoted(name_) + " ist nicht sicher angekommen: " + reason + ". ";
-    const std::string numbered = "Der Auftrag " + std::to_string(job);
+    // Each message names the printer (%1), the reason (%2) and the job (%3).
+    const auto say = [&](const std::string& sentence, const std::string& more = {}) {
+        return text::substitute(sentence, {name_, reason, std::to_string(job), more});
+    };
     std::unique_ptr<CupsConnection> check;
     std::string silence;
     try {
@@ -221,25 +224,32 @@ void CupsDestination::notConfirmed(int job, const std::string& reason) const {
             if (state.completed())
                 return; // it arrived and is done
             if (state.willPrint() && state.documents > 0)
-                throw PrinterError(lost + numbered + " ist trotzdem beim Druckdienst angekommen " +
-                                   "und wird gedruckt");
+                throw PrinterError(say(text::translate(
+                    "Drucken", "Der Ausdruck auf „%1“ ist nicht sicher angekommen: %2. Der Auftrag "
+                               "%3 ist trotzdem beim Druckdienst angekommen und wird gedruckt")));
         }
         const ipp_status_t status = cupsCancelDestJob(check->http(), dest_, job);
         if (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_POSSIBLE ||
             status == IPP_STATUS_ERROR_NOT_FOUND) {
             if (cancelled)
                 throw PrintCancelled();
-            throw PrinterError(lost + numbered + " wurde gelöscht; es wird nichts gedruckt");
+            throw PrinterError(say(text::translate(
+                "Drucken", "Der Ausdruck auf „%1“ ist nicht sicher angekommen: %2. Der Auftrag %3 "
+                           "wurde gelöscht; es wird nichts gedruckt")));
         }
         silence = check->timedOut() ? check->silence() : cupsLastErrorString();
     }
     // Cancelled by the user: only a job that may still print is reported.
     if (cancelled)
-        throw CancelFailed(numbered + " auf " + quoted(name_) +
-                           " ließ sich nach dem Abbrechen nicht löschen und wird womöglich " +
-                           "doch gedruckt: " + silence);
-    throw PrinterError(lost + "Ob der Auftrag " + std::to_string(job) +
-                       " später doch gedruckt wird, " + "ließ sich nicht prüfen: " + silence);
+        throw CancelFailed(
+            say(text::translate("Drucken", "Der Auftrag %3 auf „%1“ ließ sich nach dem Abbrechen "
+                                           "nicht löschen und wird womöglich doch gedruckt: %4"),
+                silence));
+    throw PrinterError(
+        say(text::translate("Drucken", "Der Ausdruck auf „%1“ ist nicht sicher angekommen: %2. "
+                                       "Ob der Auftrag %3 später doch gedruckt wird, ließ sich "
+                                       "nicht prüfen: %4"),
+            silence));
 }
 
 } // namespace trelvino::print

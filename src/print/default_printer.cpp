@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <mutex>
 
+#include "numbers/translation.h"
 #include "print/module_place.h"
 #include "print/printer_error.h"
 #include "print/printer_module.h"
@@ -44,16 +45,20 @@ PrinterModuleEntry loadPrinterModule(const std::string& file) {
     // Never unloaded, not even by Qt's clean-up at the program's end: a
     // printing thread may still wait in the module for a print server then.
     module.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    const std::string named = "Das Druckmodul " + file;
     // Told apart first: for a missing file the loader goes on to try other
     // names, and its reason would be about one of those.
     if (!QFileInfo::exists(path))
-        throw PrinterError(named + " fehlt");
+        throw PrinterError(
+            text::substitute(text::translate("Drucken", "Das Druckmodul %1 fehlt"), {file}));
     if (!module.load())
-        throw PrinterError(named + " lässt sich nicht laden: " + loaderReason(module));
+        throw PrinterError(text::substitute(
+            text::translate("Drucken", "Das Druckmodul %1 lässt sich nicht laden: %2"),
+            {file, loaderReason(module)}));
     const auto entry = reinterpret_cast<PrinterModuleEntry>(module.resolve(printerModuleEntry));
     if (!entry)
-        throw PrinterError(named + " gehört nicht zu diesem Programm");
+        throw PrinterError(text::substitute(
+            text::translate("Drucken", "Das Druckmodul %1 gehört nicht zu diesem Programm"),
+            {file}));
     return entry; // the module stays loaded when the QLibrary goes
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "numbers/number_text.h"
+#include "numbers/translation.h"
 #include "print/canvas_extent.h"
 #include "print/raster.h"
 
@@ -114,21 +115,22 @@ void drawGrid(Canvas& canvas, int rows) {
 }
 
 // Labels of rows 0 to 2 and the header texts, italic.
-void drawLabelsAndHeader(Canvas& canvas, const char* component, const char* columnA) {
-    drawCells(canvas, true,
-              {{"Gesamtmenge", labelX, rowTop(0), Placement::Left},
-               {component, labelX, rowTop(1), Placement::Left},
-               {"Öl", labelX, rowTop(2), Placement::Left},
-               {columnA, columnACentre, headerTop, Placement::Centred},
-               {"Menge", columnBCentre, headerTop, Placement::Centred},
-               {"Preis", columnCCentre, headerTop, Placement::Centred}});
+void drawLabelsAndHeader(Canvas& canvas, const std::string& component, const std::string& columnA) {
+    drawCells(
+        canvas, true,
+        {{text::translate("Mischtabelle", "Gesamtmenge"), labelX, rowTop(0), Placement::Left},
+         {component, labelX, rowTop(1), Placement::Left},
+         {text::translate("Mischtabelle", "Öl"), labelX, rowTop(2), Placement::Left},
+         {columnA, columnACentre, headerTop, Placement::Centred},
+         {text::translate("Mischtabelle", "Menge"), columnBCentre, headerTop, Placement::Centred},
+         {text::translate("Mischtabelle", "Preis"), columnCCentre, headerTop, Placement::Centred}});
 }
 
-std::string percent(const std::string& text) {
-    return text + " %";
+std::string percent(const std::string& share) {
+    return text::substitute(text::translate("Mischtabelle", "%1 %"), {share});
 }
-std::string litres(const std::string& text) {
-    return text + " Liter";
+std::string litres(const std::string& quantity) {
+    return text::substitute(text::translate("Mischtabelle", "%1 Liter"), {quantity});
 }
 
 // An optional methanol row: nitromethane or the additive. A label wider
@@ -150,7 +152,8 @@ void drawMethanol(Canvas& canvas, const MixTableTexts& t, char separator) {
 
     canvas.setBrushColour(white);
     canvas.setTextBackgroundOpaque(false);
-    drawLabelsAndHeader(canvas, "Methanol", "Anteil");
+    drawLabelsAndHeader(canvas, text::translate("Mischtabelle", "Methanol"),
+                        text::translate("Mischtabelle", "Anteil"));
     drawCells(canvas, false,
               {{percent(t.edtProzentMethanol), columnARight, rowTop(1), Placement::Right},
                {percent(t.edtProzentOel), columnARight, rowTop(2), Placement::Right},
@@ -161,8 +164,8 @@ void drawMethanol(Canvas& canvas, const MixTableTexts& t, char separator) {
                {t.edtPreisMengeMethanol, columnCRight, rowTop(1), Placement::Right},
                {t.edtPreisMengeOel, columnCRight, rowTop(2), Placement::Right}});
     if (nitro)
-        drawComponentRow(canvas, rowTop(3), "Nitromethan", t.edtProzentNitro, t.edtMengeNitro,
-                         t.edtPreisMengeNitro);
+        drawComponentRow(canvas, rowTop(3), text::translate("Mischtabelle", "Nitromethan"),
+                         t.edtProzentNitro, t.edtMengeNitro, t.edtPreisMengeNitro);
     if (additive)
         drawComponentRow(canvas, rowTop(nitro ? 4 : 3), t.edtZusatz, t.edtProzentZusatz,
                          t.edtMengeZusatz, t.edtPreisMengeZusatz);
@@ -173,7 +176,8 @@ void drawGasoline(Canvas& canvas, const MixTableTexts& t) {
 
     canvas.setBrushColour(white);
     canvas.setTextBackgroundOpaque(false);
-    drawLabelsAndHeader(canvas, "Benzin", "Teile");
+    drawLabelsAndHeader(canvas, text::translate("Mischtabelle", "Benzin"),
+                        text::translate("Mischtabelle", "Teile"));
     drawCells(canvas, false,
               {{t.edtMischung, columnACentre, rowTop(1), Placement::Centred},
                {"1", columnACentre, rowTop(2), Placement::Centred},
@@ -188,9 +192,20 @@ void drawGasoline(Canvas& canvas, const MixTableTexts& t) {
 } // namespace
 
 std::string totalPriceText(const std::string& caption) {
+    // The label was written in the language in use: its words before and
+    // after the total are those of the caption now.
+    const std::string pattern = engine::totalPriceCaption();
+    const std::size_t place = pattern.find("%1");
     std::string text = caption;
-    if (const auto at = text.find(engine::totalPricePrefix); at != std::string::npos)
-        text.erase(at, engine::totalPricePrefix.size());
+    if (place == std::string::npos)
+        return text;
+    const std::string_view before = std::string_view(pattern).substr(0, place);
+    const std::string_view after = std::string_view(pattern).substr(place + 2);
+    if (const auto at = text.find(before); !before.empty() && at != std::string::npos)
+        text.erase(at, before.size());
+    if (!after.empty() && text.size() >= after.size() &&
+        text.compare(text.size() - after.size(), after.size(), after) == 0)
+        text.erase(text.size() - after.size());
     return text;
 }
 

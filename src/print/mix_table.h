@@ -16,8 +16,10 @@ namespace trelvino::print {
 // error on, so the sheet carries the title alone.
 void drawMixTable(Canvas& canvas, const MixTableTexts& texts, char separator);
 
-// The total-price cell: the label's caption with the first occurrence of
-// engine::totalPricePrefix removed (a caption without it is printed whole).
+// The total-price cell: the label's caption without the words of
+// engine::totalPriceCaption around the total, in the language in use (the
+// words before it removed where they first occur; a caption without them,
+// as before the first computation, is printed whole).
 std::string totalPriceText(const std::string& caption);
 
 } // namespace trelvino::print

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 
 #include "numbers/errors.h"
+#include "numbers/translation.h"
 #include "print/canvas_extent.h"
 #include "print/cups_destination.h"
 #include "print/mix_table.h"
@@ -105,9 +106,10 @@ void printMixTable(const MixTableTexts& texts, char separator, PageWatcher* watc
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter writer(&buffer);
-            error =
-                drawMixTablePage(writer, page, printer.name(),
-                                 "Der Drucker „" + printer.name() + "“", texts, separator, watcher);
+            error = drawMixTablePage(
+                writer, page, printer.name(),
+                text::substitute(text::translate("Drucken", "Der Drucker „%1“"), {printer.name()}),
+                texts, separator, watcher);
         }
         pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     });

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTransform>
 
+#include "numbers/translation.h"
 #include "print/printer_error.h"
 
 namespace trelvino::print {
@@ -33,7 +34,8 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, QPointF originPixels, const s
       unitX_(device.logicalDpiX() / tenthsOfMmPerInch),
       unitY_(device.logicalDpiY() / tenthsOfMmPerInch) {
     if (!painter_.begin(&device_))
-        throw PrinterError(subject_ + " konnte den Ausdruck nicht beginnen");
+        throw PrinterError(text::substitute(
+            text::translate("Drucken", "%1 konnte den Ausdruck nicht beginnen"), {subject_}));
     // A default font copies the application's, which the window narrows;
     // the printed face keeps its own width.
     font_.setStretch(QFont::Unstretched);
@@ -49,7 +51,8 @@ PainterCanvas::~PainterCanvas() {
 
 void PainterCanvas::finish() {
     if (!painter_.end())
-        throw PrinterError(subject_ + " konnte den Ausdruck nicht abschließen");
+        throw PrinterError(text::substitute(
+            text::translate("Drucken", "%1 konnte den Ausdruck nicht abschließen"), {subject_}));
 }
 
 void PainterCanvas::setScale(double scale) {

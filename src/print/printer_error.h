@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numbers/errors.h"
+#include "numbers/translation.h"
 
 namespace trelvino::print {
 
@@ -26,6 +27,8 @@ public:
     explicit CancelFailed(const std::string& message) : PrinterError(message) {}
 };
 
-inline constexpr const char* noDefaultPrinterMessage = "Zur Zeit ist kein Standard-Drucker gewählt";
+inline std::string noDefaultPrinterMessage() {
+    return text::translate("Drucken", "Zur Zeit ist kein Standard-Drucker gewählt");
+}
 
 } // namespace trelvino::print

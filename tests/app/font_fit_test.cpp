@@ -137,8 +137,9 @@ TEST_F(FontFit, TheFittingFindsNoCaptionLeftOverByItsOwnMeasure) {
     RecordProperty("stretch", QApplication::font().stretch());
 }
 
-TEST_F(FontFit, EveryCaptionIsDrawnWhole) {
-    const app::Windows& w = program.windows();
+namespace {
+
+void expectEveryCaptionWhole(const app::Windows& w) {
     const std::vector<DrawnCaption> captions =
         drawnCaptions({w.frmMain, w.frmInfo, w.frmHilfe, w.frmOptionen});
     ASSERT_FALSE(captions.empty());
@@ -150,8 +151,7 @@ TEST_F(FontFit, EveryCaptionIsDrawnWhole) {
     }
 }
 
-TEST_F(FontFit, NoCaptionRunsIntoTheControlBesideIt) {
-    const app::Windows& w = program.windows();
+void expectNoCaptionInItsNeighbour(const app::Windows& w) {
     std::map<const QWidget*, DrawnCaption> ownCaptions; // the widgets that draw one caption
     for (const DrawnCaption& c : drawnCaptions({w.frmMain, w.frmInfo, w.frmHilfe, w.frmOptionen})) {
         if (!c.widget->isWindow() && !qobject_cast<QTabBar*>(c.widget) &&
@@ -187,4 +187,25 @@ TEST_F(FontFit, NoCaptionRunsIntoTheControlBesideIt) {
                 << taken.right() << ", y " << taken.top() << ".." << taken.bottom();
         }
     }
+}
+
+} // namespace
+
+TEST_F(FontFit, EveryCaptionIsDrawnWhole) {
+    expectEveryCaptionWhole(program.windows());
+}
+
+TEST_F(FontFit, NoCaptionRunsIntoTheControlBesideIt) {
+    expectNoCaptionInItsNeighbour(program.windows());
+}
+
+// The English captions, fitted at start as the German ones are.
+using FontFitEnglish = EnglishAppTest;
+
+TEST_F(FontFitEnglish, EveryCaptionIsDrawnWhole) {
+    expectEveryCaptionWhole(program.windows());
+}
+
+TEST_F(FontFitEnglish, NoCaptionRunsIntoTheControlBesideIt) {
+    expectNoCaptionInItsNeighbour(program.windows());
 }

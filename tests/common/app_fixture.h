@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/error_box.h"
+#include "platform/language.h"
 #include "recording_error_box.h"
 #include "settings/ini_file.h"
 
@@ -72,7 +73,26 @@ protected:
     trelvino::app::TfrmMain* main = program.windows().frmMain;
 };
 
+// A language in use from before the windows are made until after they are
+// gone; then German again, the language of every other test.
+class InLanguage {
+public:
+    explicit InLanguage(const char* language) {
+        trelvino::platform::useLanguage(QString::fromLatin1(language));
+    }
+    ~InLanguage() { trelvino::platform::useLanguage(QStringLiteral("de")); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+// The running program in English (with the decimal comma the fixture gives).
+class EnglishAppTest : private InLanguage, public AppTest {
+protected:
+    EnglishAppTest() : InLanguage("en") {}
+};
+
 } // namespace trelvino::test
 
 // GoogleTest's TEST_F takes the fixture by its plain name.
 using trelvino::test::AppTest;
+using trelvino::test::EnglishAppTest;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "numbers/errors.h"
+#include "numbers/translation.h"
 #include "print/mix_table.h"
 #include "program_title.h"
 #include "recording_canvas.h"
@@ -321,6 +323,69 @@ TEST(MixTableTotal, RemovesTheFirstPrefixOnly) {
     for (const TotalCase& c : cases)
         EXPECT_EQ(totalPriceText(c.caption), c.printed) << "caption \"" << c.caption << "\"";
 }
+
+// The page in another language: the lookup the program installs gives the
+// words; the total is read back from a label written in that language.
+std::string totalCaption = "Gesamtpreis: %1"; // what the lookup gives for it
+
+std::string anotherLanguage(const char* context, const char* source) {
+    const std::string key = std::string(context) + "|" + source;
+    if (key == "Sprit mixen|Gesamtpreis: %1")
+        return totalCaption;
+    if (key == "Mischtabelle|%1 Liter")
+        return "%1 liters";
+    if (key == "Mischtabelle|Menge")
+        return "Quantity";
+    if (key == "Mischtabelle|Benzin")
+        return "Gasoline";
+    return source;
+}
+
+struct LanguageTotalCase {
+    const char* name;
+    const char* caption; // the lookup's words around %1
+    const char* label;
+    const char* printed;
+};
+
+class MixTableLanguage : public ::testing::TestWithParam<LanguageTotalCase> {
+protected:
+    void SetUp() override {
+        totalCaption = GetParam().caption;
+        text::setTranslator(&anotherLanguage);
+    }
+    void TearDown() override { text::setTranslator(nullptr); }
+};
+
+TEST_P(MixTableLanguage, ReadsTheTotalBackInTheLabelsLanguage) {
+    const LanguageTotalCase& c = GetParam();
+    EXPECT_EQ(totalPriceText(c.label), c.printed);
+    MixTableTexts t = gasolineTexts();
+    t.lblGesamtpreis = c.label;
+    RecordingCanvas canvas;
+    drawMixTable(canvas, t, ',');
+    const std::vector<std::string> texts = textsOf(canvas);
+    const std::vector<std::string> words{"Quantity", "Gasoline", "4,9 liters", c.printed};
+    for (const std::string& word : words)
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                               [&](const std::string& line) {
+                                   return line.find("\"" + word + "\"") != std::string::npos;
+                               }),
+                  texts.end())
+            << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, MixTableLanguage,
+    ::testing::Values(
+        LanguageTotalCase{"words before the total", "Total price: %1", "Total price: 8,35", "8,35"},
+        LanguageTotalCase{"words after the total", "%1 in all", "8,35 in all", "8,35"},
+        LanguageTotalCase{"words around the total", "Sum: %1 in all", "Sum: 8,35 in all", "8,35"},
+        LanguageTotalCase{"caption before the first computation", "Total price: %1",
+                          "Total price:", "Total price:"},
+        LanguageTotalCase{"German words under another language stay", "Total price: %1",
+                          "Gesamtpreis: 8,35", "Gesamtpreis: 8,35"}),
+    trelvino::test::CaseName());
 
 struct BadShareCase {
     const char* name;
