@@ -7,6 +7,7 @@
 // author's addresses are values, recognised as such.
 #include <QDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -65,8 +66,15 @@ public:
             ADD_FAILURE() << where << " \"" << text.toStdString() << "\": \"" << rest.toStdString()
                           << "\" is not marked";
     }
+    // A window shows marked texts (else nothing was looked at, or the
+    // catalogue is not loaded), and no unmarked one.
     void checkWindow(QWidget* window) {
-        for (const test::ShownText& shown : test::shownTexts(window))
+        const std::vector<test::ShownText> texts = test::shownTexts(window);
+        EXPECT_TRUE(std::any_of(
+            texts.begin(), texts.end(),
+            [](const test::ShownText& t) { return t.text.contains(QLatin1String("~]")); }))
+            << window->objectName().toStdString() << " shows no marked text";
+        for (const test::ShownText& shown : texts)
             check(shown.where, shown.text);
     }
 
