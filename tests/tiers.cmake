@@ -14,7 +14,8 @@ set(trelvino_tier_unit
   fuzz_probe_commands)
 set(trelvino_tier_style)
 set(trelvino_tier_window trelvino_platform_tests trelvino_language_probe trelvino_app_tests
-  trelvino_dialogs_tests trelvino_print_exit_tests trelvino_printer)
+  trelvino_dialogs_tests trelvino_print_exit_tests trelvino_printer trelvino_pseudo_tests
+  trelvino_pseudo_catalogue)
 set(trelvino_tier_e2e trelvino trelvino_printer print_demo print_check
   trelvino_printer_needs_absent)
 set(trelvino_tier_session trelvino_long_session)

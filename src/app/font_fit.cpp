@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/controls.h"
+#include "platform/language.h"
 #include "platform/window.h"
 
 namespace trelvino::app {
@@ -110,10 +111,12 @@ void applyStretch(const std::vector<QWidget*>& windows, int stretch) {
 
 int fitFontToLayout(const std::vector<QWidget*>& windows) {
     int stretch = QApplication::font().stretch() > 0 ? QApplication::font().stretch() : 100;
-    // The face the layout's narrowing was chosen for fits as it is (the
-    // window tests measure it); measuring costs about a tenth of the
-    // start-up, so only another face is measured.
-    if (QFontInfo(QApplication::font()).family() == QLatin1String(platform::layoutFace))
+    // The face the layout's narrowing was chosen for fits the German
+    // captions as it is (the window tests measure it); measuring costs
+    // about a tenth of the start-up, so only another face, or the captions
+    // of another language, are measured.
+    if (platform::showsOwnTexts() &&
+        QFontInfo(QApplication::font()).family() == QLatin1String(platform::layoutFace))
         return stretch;
     // A narrowing scales the advances nearly alike: the tightest caption
     // gives the first step; a face that narrows by coarser steps, or a

@@ -115,4 +115,8 @@ QString currentLanguage() {
     return installed().language;
 }
 
+bool showsOwnTexts() {
+    return !installed().program;
+}
+
 } // namespace trelvino::platform

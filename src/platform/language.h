@@ -37,4 +37,8 @@ void useUserLanguage();
 // The language in use; empty before the first choice.
 QString currentLanguage();
 
+// Whether the windows show the program's own German texts: no catalogue of
+// the program is in use (a test's catalogue counts as one).
+bool showsOwnTexts();
+
 } // namespace trelvino::platform

@@ -1,4 +1,4 @@
-// The recording canvas of the layout tests.
+// The recording canvas of the printed page's tests.
 #include "recording_canvas.h"
 
 #include <cstdio>
