@@ -8,9 +8,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculators for builders of model aircraf
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-# Only the system layout goes into the package, as one package.
+# Only the system layout goes into the package, as one package: the
+# component `package` and the manual pages (data/CMakeLists.txt).
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL package)
+set(CPACK_COMPONENTS_ALL package manual)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 set(CPACK_DEBIAN_PACKAGE_NAME trelvino)
