@@ -31,8 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-transla
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Trelvino is a small German-language desktop utility for builders of model
-aircraft with glow or gasoline engines. Its main window holds three live
+  "Trelvino is a small desktop utility in English and German for builders of
+model aircraft with glow or gasoline engines. Its main window holds three live
 calculators: the offsets of the firewall and the engine axis for a wanted
 thrust angle, the quantities and prices of a methanol or gasoline fuel mix
 (printable as a shopping table), and the fuel consumption of two engines.")
