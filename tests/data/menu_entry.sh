@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The menu entry and the AppStream metainfo in English and German: both
-# files are valid as the desktop's and the software centres' tools read
-# them, English is the untranslated text and each English text has its
-# German one beside it ([de], xml:lang="de"), different from the English,
-# so that a text added in one language only, or a German text left as the
-# untranslated one, is caught here rather than on a German desktop.
-# Usage: menu_entry.sh DESKTOP-ENTRY METAINFO
+# The menu entry and the AppStream metainfo in English and the program's
+# other languages: both files are valid as the desktop's and the software
+# centres' tools read them, English is the untranslated text, and each
+# English text has, in every other language, its translation beside it
+# ([de], xml:lang="de"), of the same items and in other words, so that a
+# text added in one language only, or a German text left as the
+# untranslated one, is caught here rather than on a user's desktop.
+# Usage: menu_entry.sh DESKTOP-ENTRY METAINFO LANGUAGE...
 set -uo pipefail
-usage="usage: menu_entry.sh DESKTOP-ENTRY METAINFO"
+usage="usage: menu_entry.sh DESKTOP-ENTRY METAINFO LANGUAGE..."
 entry=${1:?$usage}
 metainfo=${2:?$usage}
+shift 2
+languages=("$@")
+((${#languages[@]})) || { echo "$usage"; exit 2; }
 failed=0
 fail() {
     echo "$*"
@@ -25,38 +29,46 @@ output=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
 value() { sed -n "s/^$1=//p" "$entry"; }
 for key in GenericName Comment Keywords; do
     english=$(value "$key")
-    german=$(value "$key\\[de\\]")
     [[ -n $english ]] || fail "the entry has no $key"
-    [[ -n $german ]] || fail "the entry has no ${key}[de] beside $key=$english"
-    [[ $english != "$german" ]] || fail "${key}[de] is the untranslated $key: $german"
+    for language in "${languages[@]}"; do
+        translated=$(value "$key\\[$language\\]")
+        [[ -n $translated ]] || fail "the entry has no ${key}[$language] beside $key=$english"
+        [[ $english != "$translated" ]] || fail "${key}[$language] is the untranslated $key: $english"
+    done
 done
 
-# The metainfo's texts: each element (a paragraph, a list) without
-# xml:lang has a German one of the same kind and number, lists with as many
-# items, and different words.
-output=$(python3 - "$metainfo" <<'EOF'
+# The metainfo's texts: for each element (a paragraph, a list) without
+# xml:lang, each language has one of the same kind and number, its lists
+# with as many items, and other words.
+output=$(python3 - "$metainfo" "${languages[@]}" <<'EOF'
 import sys
 import xml.etree.ElementTree as ElementTree
 
 lang = "{http://www.w3.org/XML/1998/namespace}lang"
 root = ElementTree.parse(sys.argv[1]).getroot()
+
+
+def words(node):
+    return " ".join("".join(node.itertext()).split())
+
+
 for path in ("summary", "description/p", "description/ul", "screenshots/screenshot/caption"):
     nodes = root.findall(path)
     english = [node for node in nodes if lang not in node.attrib]
-    german = [node for node in nodes if node.get(lang) == "de"]
-    words = lambda node: " ".join("".join(node.itertext()).split())
     if not english:
         print(f"no English {path}")
-    elif len(german) != len(english):
-        print(f"{len(english)} English {path}, {len(german)} German")
-    for en, de in zip(english, german):
-        if [child.tag for child in en] != [child.tag for child in de]:
-            print(f"the German {path} has other items than the English: {words(de)}")
-        if words(en) == words(de):
-            print(f"the German {path} is the English one: {words(de)}")
+    for language in sys.argv[2:]:
+        translated = [node for node in nodes if node.get(lang) == language]
+        if len(translated) != len(english):
+            print(f"{len(english)} English {path}, {len(translated)} in {language}")
+        for en, other in zip(english, translated):
+            if [child.tag for child in en] != [child.tag for child in other]:
+                print(f"the {language} {path} has other items than the English: {words(other)}")
+            if words(en) == words(other):
+                print(f"the {language} {path} is the English one: {words(other)}")
 EOF
 ) || fail "the metainfo cannot be read: $output"
 [[ -z $output ]] || fail "$output"
 
-((failed == 0)) && echo "menu entry and metainfo: valid, every text in English and German"
+((failed == 0)) && echo "menu entry and metainfo: valid, every text in English and ${languages[*]}"
 exit "$failed"
