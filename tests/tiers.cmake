@@ -11,7 +11,9 @@ set(trelvino_tier_unit
   trelvino_print_pdf_tests trelvino_print_pdf_file_tests trelvino_printer_module_tests
   trelvino_test_absent trelvino_printer_unbound trelvino_printer_needs_absent
   trelvino-probe fuzz_number_reading fuzz_number_formatting fuzz_ini_document
-  fuzz_probe_commands)
+  fuzz_probe_commands
+  # the manual pages and the changelog as the package installs them
+  trelvino_data)
 set(trelvino_tier_style)
 set(trelvino_tier_window trelvino_platform_tests trelvino_language_probe trelvino_app_tests
   trelvino_dialogs_tests trelvino_print_exit_tests trelvino_printer trelvino_pseudo_tests

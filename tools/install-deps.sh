@@ -43,8 +43,8 @@ packages=(
     cups-ipp-utils
     fonts-liberation
     # the Debian package (tools/package.sh) and its checks; the manual
-    # page formatted as man shows it (tests/data)
-    dpkg-dev file lintian desktop-file-utils appstream groff-base
+    # pages formatted and chosen by locale as man shows them (tests/data)
+    dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
     # Qt's own German texts, which the program loads
     qt6-translations-l10n
     # the captions' fit is also tested with DejaVu Sans as the only face

@@ -8,9 +8,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculators for builders of model aircraf
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-# Only the system layout goes into the package, as one package.
+# Only the system layout goes into the package, as one package: the
+# component `package` and the manual pages (data/CMakeLists.txt).
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL package)
+set(CPACK_COMPONENTS_ALL package manual)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 set(CPACK_DEBIAN_PACKAGE_NAME trelvino)
@@ -30,8 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-transla
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Trelvino is a small German-language desktop utility for builders of model
-aircraft with glow or gasoline engines. Its main window holds three live
+  "Trelvino is a small desktop utility in English and German for builders of
+model aircraft with glow or gasoline engines. Its main window holds three live
 calculators: the offsets of the firewall and the engine axis for a wanted
 thrust angle, the quantities and prices of a methanol or gasoline fuel mix
 (printable as a shopping table), and the fuel consumption of two engines.")

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The Debian package, end to end: tools/package.sh packs it from build/ (the
-# Release tree the tests run on); lintian finds no error in
-# it, its desktop entry and AppStream metainfo are valid. Unpacked with
+# Release tree the tests run on); lintian finds no error in it, its desktop
+# entry and AppStream metainfo are valid, and man shows its English manual
+# page by default and the German one to a German locale. Unpacked with
 # dpkg -x into a scratch root, the program runs there, started through a
 # symbolic link, as the ordinary user nobody with a scratch home, where it
 # cannot write beside itself: it prints the mix table through the unpacked
 # printer module to a private cups-pdf queue, ends through its menu, and
-# leaves its settings in that home's .config/trelvino/Trelvino.ini. Last, the portable folder that
-# cmake --install makes from the same build still keeps Trelvino.ini beside
-# the program.
+# leaves its settings in that home's .config/trelvino/Trelvino.ini. Last,
+# the portable folder that cmake --install makes from the same build still
+# keeps Trelvino.ini beside the program.
 #
 #   tests/e2e/package.sh
 #
@@ -54,6 +55,16 @@ e2e_check "the metainfo is valid" \
     appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
 e2e_check "its StartupWMClass is the windows' class name" \
     grep -qx 'StartupWMClass=trelvino' "$unpacked/usr/share/applications/$app_id.desktop"
+# man's default page is the English one; a German locale gets the German
+# one from de/man1 (the pages themselves: tests/data/manual_page.sh).
+man_heading() { # LANG
+    env -i PATH=/usr/bin:/bin HOME="$e2e_tmp" MANPATH="$unpacked/usr/share/man" LANG="$1" \
+        man trelvino 2>/dev/null | grep -E '^[^[:space:]]' | sed -n 2p
+}
+e2e_check "man trelvino is English by default" \
+    test "$(man_heading C.UTF-8)" == NAME -a "$(man_heading en_US.UTF-8)" == NAME
+e2e_check "and German under a German locale" \
+    test "$(man_heading de_DE.UTF-8)" == BEZEICHNUNG
 control_field() { dpkg-deb --field "$deb" "$1"; }
 e2e_check "it depends on Qt's German texts" \
     grep -qw 'qt6-translations-l10n' <<<"$(control_field Depends)"
