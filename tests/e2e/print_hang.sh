@@ -194,8 +194,12 @@ xdotool key --delay 100 alt+p e
 e2e_check "Programm > Beenden during the printout ends the program" e2e_app_ended
 e2e_check "the settings were saved at the end" test "$ini" -nt "$e2e_tmp/before_exit"
 
+# The reason is the system's own, in the language the scripts run in.
+refused=$(python3 -c 'import errno, locale, os
+locale.setlocale(locale.LC_ALL, "")
+print(os.strerror(errno.ECONNREFUSED))')
 # shellcheck disable=SC1111
-demo_result closed_port "Der Druckdienst „${closed}“ ist nicht erreichbar: Connection refused." 0 2
+demo_result closed_port "Der Druckdienst „${closed}“ ist nicht erreichbar: ${refused}." 0 2
 wait "${demo_pids[unknown_host]}"
 # shellcheck disable=SC1111
 e2e_check "unknown_host: the message names the host, then the reason" grep -q \
