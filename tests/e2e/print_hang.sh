@@ -299,7 +299,22 @@ e2e_check "lost: the message names the job" grep -q "Auftrag $job " "$e2e_tmp/lo
 e2e_check "lost: the reason is the lost connection" grep -q \
     "^Der Ausdruck auf „${cups_pdf_queue}“ ist nicht sicher angekommen: die Verbindung zum Druckdienst ist abgebrochen. " \
     "$e2e_tmp/lost_job.err"
+# The server may bring the job back from its spool, still without the
+# document it never received: it stays listed for a while but prints
+# nothing, which is what counts.
+lost_never_prints() {
+    sleep 2
+    local pdfs documents
+    pdfs=$(cups_new_pdfs)
+    [[ -z $pdfs ]] || { e2e_log "  PDFs: $pdfs"; return 1; }
+    (($(cups_pending_jobs) == 0)) && return 0
+    documents=$(cups_job_attributes "$cups_pdf_queue" "$job" number-of-documents)
+    [[ $documents == "number-of-documents = 0" ]] || {
+        e2e_log "  pending: $(cups_pending_jobs), job $job: ${documents:-no answer}"
+        return 1
+    }
+}
 cups_start || e2e_abort "cupsd does not start again"
-e2e_check "lost: the server back, the job never prints" nothing_comes_out
+e2e_check "lost: the server back, the job never prints" lost_never_prints
 
 e2e_finish
