@@ -42,6 +42,9 @@ cups_start() {
     cat >"$cups_dir/etc/cupsd.conf" <<EOF
 Listen $cups_dir/cups.sock
 LogLevel info
+# Job states are written at once, so that a server killed on purpose comes
+# back with the queue as it was (the default waits 30 s).
+DirtyCleanInterval 0
 WebInterface No
 Browsing No
 DefaultAuthType None

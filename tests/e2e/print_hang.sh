@@ -310,7 +310,7 @@ lost_never_prints() {
     (($(cups_pending_jobs) == 0)) && return 0
     documents=$(cups_job_attributes "$cups_pdf_queue" "$job" number-of-documents)
     [[ $documents == "number-of-documents = 0" ]] || {
-        e2e_log "  pending: $(cups_pending_jobs), job $job: ${documents:-no answer}"
+        e2e_log "  pending: $(cups_c lpstat -o 2>&1 | tr "\n" ";"), job $job: ${documents:-no answer}"
         return 1
     }
 }
