@@ -55,8 +55,9 @@ template <typename Visit> void eachLine(std::string_view text, Visit visit) {
     }
 }
 
+// An empty view may hold no pointer at all, which strncasecmp may not get.
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
 std::string fileText(const std::string& path) {
