@@ -9,13 +9,10 @@ import socket
 import sys
 import time
 
+import loopback
+
 lifetime = float(sys.argv[1]) if len(sys.argv) > 1 else 120.0
-listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-listener.bind(("127.0.0.1", 0))
-listener.listen(16)
-listener.settimeout(0.2)
-print(listener.getsockname()[1], flush=True)
+listener = loopback.listener()
 held = []  # kept open, never read from or written to
 end = time.monotonic() + lifetime
 while time.monotonic() < end:

@@ -13,6 +13,8 @@ import sys
 import threading
 import time
 
+import loopback
+
 target = sys.argv[1]
 lifetime = float(sys.argv[2]) if len(sys.argv) > 2 else 90.0
 threshold = int(sys.argv[3]) if len(sys.argv) > 3 else 6000
@@ -59,12 +61,7 @@ def down(client, server, sent):
         server.close()
 
 
-listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-listener.bind(("127.0.0.1", 0))
-listener.listen(16)
-listener.settimeout(0.2)
-print(listener.getsockname()[1], flush=True)
+listener = loopback.listener()
 while time.monotonic() < end:
     try:
         connection, _ = listener.accept()
